@@ -1,0 +1,154 @@
+#include "app/Flumora.h"
+
+#include "core/shell/UsagePing.h"
+#include "platform/SystemServices.h"
+#include "platform/controls/SystemCredentialStore.h"
+#include "platform/controls/SystemMediaPicker.h"
+#include "ui/shell/FlumoraMainView.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+struct Flumora::OwnedServices {
+    SystemLauncher launcher;
+    SystemMediaPicker mediaPicker;
+    SystemCredentialStore credentials;
+    SystemNetworkInterfaces network;
+    SystemClock clock;
+    SystemRandomSource random;
+};
+
+namespace {
+template <class T> T* orOwn(T* given, T& own)
+{
+    return given ? given : &own;
+}
+
+QString argumentValue(const QStringList& arguments, const QString& flag)
+{
+    const qsizetype i = arguments.indexOf(flag);
+    return i >= 0 && i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
+}
+
+QString firstSet(std::initializer_list<QString> candidates)
+{
+    for (const QString& c : candidates)
+        if (!c.isEmpty())
+            return c;
+    return {};
+}
+} // namespace
+
+Flumora::Flumora(const Roots& roots, const Settings& settings, const DeviceServices& services)
+    : m_settings(settings)
+    , m_storage(roots.install, roots.privateStorage, roots.shared)
+    , m_owned(std::make_unique<OwnedServices>())
+    , m_services{orOwn(services.launcher, static_cast<Launcher&>(m_owned->launcher)),
+                 orOwn(services.mediaPicker, static_cast<MediaPicker&>(m_owned->mediaPicker)),
+                 orOwn(services.credentials, static_cast<CredentialStore&>(m_owned->credentials)),
+                 orOwn(services.network, static_cast<NetworkInterfaces&>(m_owned->network)),
+                 orOwn(services.clock, static_cast<Clock&>(m_owned->clock)),
+                 orOwn(services.random, static_cast<RandomSource&>(m_owned->random))}
+    , m_navigator(new Navigator(m_window.viewport(), this))
+{
+    QDir().mkpath(roots.privateStorage);
+    QDir().mkpath(roots.shared);
+    m_window.setNavigator(m_navigator);
+    connect(m_navigator, &Navigator::quitRequested, &m_window, &QWidget::close);
+}
+
+Flumora::~Flumora()
+{
+    // Screens are deleted before the services and storage they may use.
+    delete m_navigator;
+    m_navigator = nullptr;
+}
+
+Flumora::Roots Flumora::rootsFrom(const QStringList& arguments)
+{
+    const QString standardData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+#ifdef FLUMORA_BUILD_INSTALL_ROOT
+    const QString builtInstall = QStringLiteral(FLUMORA_BUILD_INSTALL_ROOT);
+#else
+    const QString builtInstall;
+#endif
+    const QString nextToBinary = QDir(QCoreApplication::applicationDirPath()).filePath("../share/flumora");
+    Roots roots;
+    roots.install = firstSet({argumentValue(arguments, "--install-root"), qEnvironmentVariable("FLUMORA_INSTALL_ROOT"),
+                              QFileInfo::exists(nextToBinary) ? nextToBinary : builtInstall});
+    roots.privateStorage = firstSet({argumentValue(arguments, "--private-root"),
+                                     qEnvironmentVariable("FLUMORA_PRIVATE_ROOT"), standardData});
+    roots.shared = firstSet({argumentValue(arguments, "--shared-root"), qEnvironmentVariable("FLUMORA_SHARED_ROOT"),
+                             QDir(documents).filePath("Flumora")});
+    return roots;
+}
+
+Settings Flumora::defaultSettings()
+{
+    return Settings::fromEnvironment({
+        {"makerServiceUrl", FLUMORA_DEFAULT_MAKERSERVICEURL},
+        {"productServiceUrl", FLUMORA_DEFAULT_PRODUCTSERVICEURL},
+        {"accountServiceUrl", FLUMORA_DEFAULT_ACCOUNTSERVICEURL},
+        {"makerSiteUrl", FLUMORA_DEFAULT_MAKERSITEURL},
+        {"makerPhone", FLUMORA_DEFAULT_MAKERPHONE},
+        {"feedbackEmail", FLUMORA_DEFAULT_FEEDBACKEMAIL},
+        {"sizingHandbookUrl", FLUMORA_DEFAULT_SIZINGHANDBOOKURL},
+        {"fanSizingUrl", FLUMORA_DEFAULT_FANSIZINGURL},
+        {"fuelStatsUrl", FLUMORA_DEFAULT_FUELSTATSURL},
+    });
+}
+
+void Flumora::launch()
+{
+    QPixmap picture(m_storage.path(Storage::Root::Install, "assets/splash.png"));
+    const QSize screenSize = m_window.size();
+    // Letterbox: the whole picture, scaled to fit with its proportions kept, on the bar colour.
+    QPixmap canvas(screenSize);
+    canvas.fill(QColor(0x26, 0x32, 0x38));
+    if (!picture.isNull()) {
+        const QPixmap scaled = picture.scaled(screenSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        QPainter painter(&canvas);
+        painter.drawPixmap((screenSize.width() - scaled.width()) / 2, (screenSize.height() - scaled.height()) / 2,
+                           scaled);
+    }
+    auto* splash = new QSplashScreen(canvas);
+    splash->show();
+    QTimer::singleShot(1000, this, [this, splash] {
+        start();
+        m_window.show();
+        splash->finish(&m_window);
+        splash->deleteLater();
+    });
+}
+
+void Flumora::start()
+{
+    m_navigator->push<FlumoraMainView>();
+}
+
+QString Flumora::versionNumber() const
+{
+    return QStringLiteral(FLUMORA_VERSION_NUMBER);
+}
+
+QString Flumora::versionLabel() const
+{
+    return QStringLiteral(FLUMORA_VERSION_LABEL);
+}
+
+void Flumora::sendTrack(const QString& page)
+{
+    m_http.getAndForget(setting("makerServiceUrl"), UsagePing::path, UsagePing::query(page, m_services.clock->today()));
+}
+
+void Flumora::openViewMenu()
+{
+    m_navigator->menuKey();
+}

@@ -1,0 +1,98 @@
+#include "platform/Database.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+QAtomicInt connectionCounter;
+}
+
+Database::Database(const QString& filePath, Mode mode)
+    : m_connection(QStringLiteral("flumora-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    db.setDatabaseName(filePath);
+    // Opening a missing file would create an empty one; a store must find its template instead.
+    if (mode == Mode::ReadOnly)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    m_open = QFileInfo::exists(filePath) && db.open();
+    if (!m_open)
+        m_lastError = db.lastError().text().isEmpty() ? QStringLiteral("cannot open ") + filePath
+                                                      : db.lastError().text();
+}
+
+Database::~Database()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+QList<Record> Database::query(const QString& sql, const Record& params, bool* ok)
+{
+    QList<Record> rows;
+    const bool done = run(sql, params, &rows);
+    if (ok)
+        *ok = done;
+    return rows;
+}
+
+bool Database::exec(const QString& sql, const Record& params)
+{
+    return run(sql, params, nullptr);
+}
+
+bool Database::run(const QString& sql, const Record& params, QList<Record>* rows)
+{
+    m_rowsAffected = 0;
+    m_lastInsertId = QVariant();
+    if (!m_open)
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.prepare(withColonParameters(sql))) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
+        return false;
+    }
+    m_rowsAffected = q.numRowsAffected();
+    m_lastInsertId = q.lastInsertId();
+    if (rows) {
+        while (q.next()) {
+            const QSqlRecord rec = q.record();
+            Record row;
+            for (int i = 0; i < rec.count(); ++i)
+                row.insert(rec.fieldName(i), rec.value(i));
+            rows->append(row);
+        }
+    }
+    return true;
+}
+
+QString Database::withColonParameters(const QString& sql)
+{
+    QString out = sql;
+    QChar quote;
+    for (qsizetype i = 0; i < out.size(); ++i) {
+        const QChar c = out[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '@' && i + 1 < out.size() && (out[i + 1].isLetter() || out[i + 1] == '_')) {
+            out[i] = ':';
+        }
+    }
+    return out;
+}

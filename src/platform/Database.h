@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/Record.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+
+// One connection to an SQLite file. Statements run synchronously with named parameters
+// (`:name`, or `@name`, which is rewritten); rows come back as Records of their columns,
+// NULL as a null QVariant and the empty text as an empty QString.
+class Database {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    explicit Database(const QString& filePath, Mode mode = Mode::ReadWrite);
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool isOpen() const { return m_open; }
+
+    // Runs a statement that returns rows. On failure the result is empty and ok is false.
+    QList<Record> query(const QString& sql, const Record& params = {}, bool* ok = nullptr);
+    // Runs a statement that changes the file. Returns false when it failed.
+    bool exec(const QString& sql, const Record& params = {});
+
+    QVariant lastInsertId() const { return m_lastInsertId; }
+    int rowsAffected() const { return m_rowsAffected; }
+    QString lastError() const { return m_lastError; }
+
+    // Rewrites @name parameters to :name outside quoted literals.
+    static QString withColonParameters(const QString& sql);
+
+private:
+    bool run(const QString& sql, const Record& params, QList<Record>* rows);
+
+    QString m_connection;
+    bool m_open = false;
+    QVariant m_lastInsertId;
+    int m_rowsAffected = 0;
+    QString m_lastError;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The app's three file roots: the read-only install folder, private storage and the shared
+// document area. Relative paths are taken below the root; writing creates missing folders.
+class Storage {
+public:
+    enum class Root { Install, Private, Shared };
+
+    Storage(QString installRoot, QString privateRoot, QString sharedRoot);
+
+    QString path(Root root, const QString& relative = {}) const;
+
+    bool exists(Root root, const QString& relative) const;
+    bool makeDirectory(Root root, const QString& relative) const;
+    QStringList list(Root root, const QString& relative) const;
+    QByteArray read(Root root, const QString& relative, bool* ok = nullptr) const;
+    bool write(Root root, const QString& relative, const QByteArray& bytes) const;
+    bool remove(Root root, const QString& relative) const;
+    bool removeDirectory(Root root, const QString& relative) const;
+    bool copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const;
+
+    // Copies a file that comes with the app into private storage when the private copy is missing.
+    // Returns the private copy's path, or an empty text when it is missing and cannot be made.
+    QString copyTemplate(const QString& fileName) const;
+
+    // Drops every character that cannot stand in one file-name component:
+    // / \ : * ? " < > | and the control characters.
+    static QString sanitizeFileName(const QString& name);
+
+private:
+    QString m_roots[3];
+};

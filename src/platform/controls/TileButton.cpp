@@ -1,0 +1,16 @@
+#include "platform/controls/TileButton.h"
+
+#include "platform/view/Assets.h"
+
+TileButton::TileButton(const QString& id, const QString& caption, const QString& iconPath, QWidget* parent)
+    : QToolButton(parent)
+{
+    setObjectName(id);
+    setText(caption);
+    setIcon(assetIcon(iconPath));
+    setIconSize(QSize(64, 64));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(120, 120);
+    setProperty("tile", true);
+}

@@ -1,0 +1,58 @@
+#include "platform/view/AppWindow.h"
+
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "platform/view/View.h"
+#include "platform/view/ViewChrome.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+AppWindow::AppWindow(QWidget* parent)
+    : QWidget(parent)
+    , m_viewport(new QWidget(this))
+{
+    setObjectName(QStringLiteral("appWindow"));
+    setWindowTitle(QStringLiteral("Flumora"));
+    setStyleSheet(appStyleSheet());
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_viewport);
+    resize(480, 800);
+    qApp->installEventFilter(this);
+}
+
+bool AppWindow::isBackKey(int key)
+{
+    return key == Qt::Key_Escape || key == Qt::Key_Back;
+}
+
+bool AppWindow::isMenuKey(int key)
+{
+    return key == Qt::Key_F10 || key == Qt::Key_Menu;
+}
+
+bool AppWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !m_navigator)
+        return QWidget::eventFilter(watched, event);
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isBackKey(key)) {
+        View* view = m_navigator->activeView();
+        // An open view menu is closed by the back key before any screen is left.
+        if (view && view->chrome()->isViewMenuOpen())
+            view->chrome()->closeViewMenu();
+        else
+            m_navigator->backKey();
+        return true;
+    }
+    if (isMenuKey(key)) {
+        m_navigator->menuKey();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

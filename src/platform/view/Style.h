@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QPushButton;
+
+// The one look every screen shares: palette, type sizes and touch sizes.
+QString appStyleSheet();
+
+namespace Palette {
+inline constexpr const char* actionBar = "#263238";
+inline constexpr const char* screen = "#F5F3EF";
+inline constexpr const char* white = "#FFFFFF";
+inline constexpr const char* text = "#1B1B1B";
+inline constexpr const char* secondaryText = "#4A4A4A";
+inline constexpr const char* primary = "#B23A1E";
+inline constexpr const char* ordinary = "#E4E0DA";
+inline constexpr const char* ordinaryBorder = "#B8B2A8";
+inline constexpr const char* destructive = "#8E1B10";
+inline constexpr const char* focus = "#0B5CAD";
+inline constexpr const char* cardBorder = "#D6D0C6";
+inline constexpr const char* alternateRow = "#EEEAE4";
+inline constexpr const char* prompt = "#757575";
+inline constexpr const char* resultOk = "#2E7D32";
+inline constexpr const char* resultUnknown = "#B26A00";
+inline constexpr const char* resultProblem = "#C62828";
+inline constexpr const char* resultNone = "#9E9E9E";
+} // namespace Palette
+
+// Marks a button as the main action of its screen, or as one that deletes.
+void makePrimary(QPushButton* button);
+void makeDestructive(QPushButton* button);

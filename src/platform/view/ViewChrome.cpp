@@ -1,0 +1,125 @@
+#include "platform/view/ViewChrome.h"
+
+#include "platform/view/Assets.h"
+#include "platform/view/ViewMenu.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+ViewChrome::ViewChrome(QWidget* view)
+    : QFrame(view)
+    , m_navigation(new QHBoxLayout)
+    , m_title(new QLabel(this))
+    , m_actions(new QHBoxLayout)
+{
+    setObjectName(QStringLiteral("actionBar"));
+    setFixedHeight(64);
+    m_title->setObjectName(QStringLiteral("viewTitle"));
+    m_title->setMinimumWidth(0);
+    m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    layout->addLayout(m_navigation);
+    layout->addSpacing(8);
+    layout->addWidget(m_title, 1);
+    layout->addLayout(m_actions);
+}
+
+QString ViewChrome::title() const
+{
+    return m_title->text();
+}
+
+void ViewChrome::setTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+void ViewChrome::setActionBarVisible(bool visible)
+{
+    setVisible(visible);
+}
+
+bool ViewChrome::isActionBarVisible() const
+{
+    return !isHidden();
+}
+
+QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, const QString& iconPath,
+                                    std::function<void()> onClick)
+{
+    auto* button = new QPushButton(this);
+    button->setObjectName(id);
+    button->setProperty("barButton", true);
+    button->setMinimumSize(56, 56);
+    button->setAccessibleName(caption);
+    const QIcon icon = assetIcon(iconPath);
+    if (icon.isNull()) {
+        button->setText(caption);
+    } else {
+        button->setIcon(icon);
+        button->setIconSize(QSize(32, 32));
+        button->setToolTip(caption);
+    }
+    connect(button, &QPushButton::clicked, this, [onClick = std::move(onClick)] { onClick(); });
+    return button;
+}
+
+QPushButton* ViewChrome::addNavigationButton(const QString& id, const QString& caption, const QString& iconPath,
+                                             std::function<void()> onClick)
+{
+    QPushButton* button = makeButton(id, caption, iconPath, std::move(onClick));
+    m_navigation->addWidget(button);
+    return button;
+}
+
+QPushButton* ViewChrome::addActionButton(const QString& id, const QString& caption, const QString& iconPath,
+                                         std::function<void()> onClick)
+{
+    QPushButton* button = makeButton(id, caption, iconPath, std::move(onClick));
+    m_actions->addWidget(button);
+    return button;
+}
+
+void ViewChrome::addActionWidget(QWidget* widget)
+{
+    widget->setParent(this);
+    m_actions->addWidget(widget);
+}
+
+void ViewChrome::setMenuItems(const QList<MenuItem>& items)
+{
+    m_items = items;
+}
+
+void ViewChrome::openViewMenu()
+{
+    if (m_items.isEmpty() || isViewMenuOpen())
+        return;
+    m_menu = new ViewMenu(parentWidget(), m_items);
+    connect(m_menu, &QObject::destroyed, this, [this] { m_menu = nullptr; });
+    m_menu->show();
+    m_menu->raise();
+}
+
+void ViewChrome::closeViewMenu()
+{
+    if (m_menu) {
+        m_menu->hide();
+        m_menu->deleteLater();
+        m_menu = nullptr;
+    }
+}
+
+bool ViewChrome::isViewMenuOpen() const
+{
+    return m_menu && m_menu->isVisible();
+}
+
+void ViewChrome::raiseViewMenu()
+{
+    if (m_menu)
+        m_menu->raise();
+}

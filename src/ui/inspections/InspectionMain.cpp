@@ -1,0 +1,9 @@
+#include "ui/inspections/InspectionMain.h"
+
+#include "ui/shell/Chrome.h"
+
+InspectionMain::InspectionMain()
+{
+    setTitle(QStringLiteral("Inspections"));
+    Chrome::hiddenActionBar(this);
+}

@@ -1,0 +1,57 @@
+#include "ui/shell/about.h"
+
+#include "platform/controls/Page.h"
+#include "platform/view/Application.h"
+#include "platform/view/Assets.h"
+#include "ui/shell/Chrome.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+about::about()
+{
+    setTitle(QStringLiteral("About.."));
+    Chrome::standard(this);
+
+    auto* page = new Page;
+    auto* logo = new QLabel;
+    logo->setAlignment(Qt::AlignCenter);
+    logo->setPixmap(assetPixmap(QStringLiteral("assets/New_Brantwick_logo2.png"))
+                        .scaledToWidth(360, Qt::SmoothTransformation));
+    page->column()->addWidget(logo);
+
+    const QString version = Application::instance()->versionNumber();
+    auto* heading = new QLabel(QStringLiteral("Flumora ") + version);
+    heading->setProperty("heading", true);
+    heading->setAlignment(Qt::AlignCenter);
+    page->column()->addWidget(heading);
+
+    auto* text = new QLabel(QStringLiteral(
+        "A field companion for chimney sweeps, venting installers and chimney inspectors.\n\n"
+        "Reference pages, venting charts and calculators, guides and diagrams, a wood-stove "
+        "troubleshooter, and forms for inspections, job sheets and chase-cover orders.\n\n"
+        "Charts and calculators help with sizing; the appliance and venting makers' instructions "
+        "and the local code always decide."));
+    text->setWordWrap(true);
+    page->column()->addWidget(text);
+
+    auto* comments = new QPushButton(QStringLiteral("Send Comments And Suggestions"));
+    comments->setObjectName(QStringLiteral("btnComments"));
+    connect(comments, &QPushButton::clicked, this, &about::btnComments_clickHandler);
+    page->column()->addWidget(comments);
+    page->column()->addStretch(1);
+    addElement(page);
+}
+
+QString about::commentsLink(const QString& feedbackEmail)
+{
+    return QStringLiteral("mailto:") + feedbackEmail + QStringLiteral("?subject=Comments And Suggestions");
+}
+
+void about::btnComments_clickHandler()
+{
+    Application* app = Application::instance();
+    app->services().launcher->open(QUrl(commentsLink(app->setting(QStringLiteral("feedbackEmail")))));
+}

@@ -1,0 +1,154 @@
+#include "support/Fixture.h"
+
+#include "platform/view/View.h"
+#include "platform/view/ViewChrome.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+Fixture::Fixture()
+    : Fixture(Options{})
+{
+}
+
+Fixture::Fixture(const Options& options)
+{
+    if (options.startServer)
+        m_server.listen();
+    Settings settings;
+    for (const QString& name : Settings::names())
+        settings.set(name, QString());
+    if (options.startServer) {
+        for (const char* name : {"makerServiceUrl", "productServiceUrl", "accountServiceUrl"})
+            settings.set(QString::fromLatin1(name), m_server.baseUrl());
+    }
+    settings.set("makerSiteUrl", "http://maker.example/");
+    settings.set("makerPhone", "18005550100");
+    settings.set("feedbackEmail", "comments@maker.example");
+    settings.set("sizingHandbookUrl", "http://vents.example/handbook.pdf");
+    settings.set("fanSizingUrl", "http://fans.example/sizer");
+    settings.set("fuelStatsUrl", "http://fuels.example/stats");
+    for (auto it = options.settings.cbegin(); it != options.settings.cend(); ++it)
+        settings.set(it.key(), it.value());
+
+    const QString install = qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT");
+    Flumora::Roots roots{install, m_dir.filePath("private"), m_dir.filePath("shared")};
+    DeviceServices services{&launcher, &mediaPicker, &credentials, &network, &clock, &random};
+    m_app = std::make_unique<Flumora>(roots, settings, services);
+}
+
+Fixture::~Fixture()
+{
+    m_app->http().manager()->clearConnectionCache();
+    m_app.reset();
+    settle();
+}
+
+void Fixture::start()
+{
+    m_app->window().show();
+    m_app->start();
+    settle();
+}
+
+void Fixture::settle(int ms)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(ms);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+View* Fixture::current()
+{
+    return navigator().hasQuit() ? nullptr : navigator().activeView();
+}
+
+QString Fixture::currentClass()
+{
+    View* view = current();
+    return view ? QString::fromLatin1(view->metaObject()->className()) : QString();
+}
+
+QString Fixture::title()
+{
+    View* view = current();
+    return view ? view->title() : QString();
+}
+
+int Fixture::depth()
+{
+    return navigator().depth();
+}
+
+bool Fixture::tap(const QString& id)
+{
+    auto* widget = find<QWidget>(id);
+    if (!widget || !widget->isVisible() || !widget->isEnabled())
+        return false;
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    settle();
+    return true;
+}
+
+bool Fixture::type(const QString& id, const QString& text)
+{
+    auto* widget = find<QWidget>(id);
+    if (!widget || !widget->isEnabled())
+        return false;
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+    settle();
+    return true;
+}
+
+bool Fixture::clearText(const QString& id)
+{
+    auto* widget = find<QWidget>(id);
+    if (!widget || !widget->isEnabled())
+        return false;
+    widget->setFocus();
+    QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(widget, Qt::Key_Delete);
+    settle();
+    return true;
+}
+
+void Fixture::pressBack()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != &m_app->window())
+        target = current() ? static_cast<QWidget*>(current()) : &m_app->window();
+    QTest::keyClick(target, Qt::Key_Escape);
+    settle();
+}
+
+void Fixture::pressMenu()
+{
+    QWidget* target = current() ? static_cast<QWidget*>(current()) : &m_app->window();
+    QTest::keyClick(target, Qt::Key_F10);
+    settle();
+}
+
+bool Fixture::chooseMenuItem(const QString& itemId)
+{
+    pressMenu();
+    return tap(itemId);
+}
+
+QStringList Fixture::elementNames()
+{
+    QStringList names;
+    View* view = current();
+    if (!view)
+        return names;
+    for (int i = 0; i < view->numElements(); ++i) {
+        QWidget* element = view->elementAt(i);
+        names << (element->objectName().isEmpty() ? QString::fromLatin1(element->metaObject()->className())
+                                                  : element->objectName());
+    }
+    return names;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QString>
+#include <QTcpServer>
+
+// A stand-in for the maker's web services on 127.0.0.1 that records every request and answers
+// each path as it is told (200 with an empty body unless set otherwise).
+class MakerStandIn : public QObject {
+    Q_OBJECT
+public:
+    struct FilePart {
+        QString field;
+        QString fileName;
+        QString contentType;
+        QByteArray content;
+    };
+    struct Request {
+        QString method;
+        QString path;
+        QList<QPair<QString, QString>> query;   // decoded, in order
+        QList<QPair<QString, QString>> form;    // url-encoded body or multipart text parts, decoded
+        QList<FilePart> files;
+        QMap<QString, QString> headers;         // lower-case names
+        QByteArray body;
+
+        QString queryValue(const QString& key) const;
+        QString formValue(const QString& key) const;
+    };
+    struct Reply {
+        int status = 200;
+        QByteArray body;
+        QByteArray contentType = "text/plain";
+        // When true, the connection is closed without an answer.
+        bool drop = false;
+    };
+
+    explicit MakerStandIn(QObject* parent = nullptr);
+
+    bool listen();
+    void close();
+    QString baseUrl() const;   // http://127.0.0.1:<port>
+    quint16 port() const { return m_server.serverPort(); }
+
+    void setReply(const QString& path, const Reply& reply) { m_replies.insert(path, reply); }
+    const QList<Request>& requests() const { return m_requests; }
+    QList<Request> requestsTo(const QString& path) const;
+    void clear() { m_requests.clear(); }
+    // Waits, running the event loop, until at least n requests arrived.
+    bool waitForRequests(int n, int timeoutMs = 5000);
+
+signals:
+    void requestReceived();
+
+private:
+    void onConnection();
+    void onData(QTcpSocket* socket);
+    bool tryParse(QTcpSocket* socket, QByteArray& buffer);
+
+    QTcpServer m_server;
+    QMap<QTcpSocket*, QByteArray> m_buffers;
+    QMap<QString, Reply> m_replies;
+    QList<Request> m_requests;
+};
