@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -113,6 +114,19 @@ bool Fixture::clearText(const QString& id)
     widget->setFocus();
     QTest::keyClick(widget, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(widget, Qt::Key_Delete);
+    settle();
+    return true;
+}
+
+bool Fixture::tapRow(const QString& listId, int index)
+{
+    auto* list = find<QListWidget>(listId);
+    if (!list || !list->isVisible() || !list->isEnabled() || index < 0 || index >= list->count())
+        return false;
+    QListWidgetItem* item = list->item(index);
+    list->scrollToItem(item);
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     settle();
     return true;
 }

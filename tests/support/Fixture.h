@@ -59,6 +59,8 @@ public:
     bool type(const QString& id, const QString& text);
     // Selects all of a text input's text and deletes it, as a user does.
     bool clearText(const QString& id);
+    // Taps row `index` of the list control `listId` (an ItemList or any QListWidget).
+    bool tapRow(const QString& listId, int index);
     void pressBack();
     void pressMenu();
     // Opens the view menu with the menu key and chooses the item; false when it is not there.
