@@ -1,0 +1,114 @@
+#include "support/Fixture.h"
+
+#include <QLabel>
+
+namespace {
+class Turning : public View {
+public:
+    Turning() { declareOrientationStates("portrait"); }
+    QStringList built;
+    QStringList entered;
+
+protected:
+    void buildState(const QString& state) override
+    {
+        built << state;
+        auto* label = new QLabel(state);
+        label->setObjectName(state + "Group");
+        addElement(label, Placement::Free);
+    }
+    void enterState(const QString& state) override { entered << state; }
+};
+} // namespace
+
+class ViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void elementsStackInListOrder();
+    void freeElementsKeepTheirGeometry();
+    void removedElementLeavesTheList();
+    void orientationGroupsAreBuiltOnceAndKept();
+    void setDataUpdatesTheStackEntry();
+};
+
+void ViewTest::elementsStackInListOrder()
+{
+    Fixture f;
+    f.start();
+    View* view = f.current();
+    const int base = view->numElements();
+    auto* a = new QLabel("a");
+    a->setObjectName("a");
+    auto* b = new QLabel("b");
+    b->setObjectName("b");
+    view->addElement(a, View::Placement::Free);
+    view->addElementAt(b, base, View::Placement::Free);
+    QCOMPARE(view->elementAt(base), b);
+    QCOMPARE(view->elementAt(base + 1), a);
+    // The last element of the list is drawn on top.
+    QCOMPARE(view->body()->children().indexOf(a) > view->body()->children().indexOf(b), true);
+    QCOMPARE(f.elementNames().mid(base), QStringList({"b", "a"}));
+}
+
+void ViewTest::freeElementsKeepTheirGeometry()
+{
+    Fixture f;
+    f.start();
+    View* view = f.current();
+    auto* box = new QLabel("box");
+    box->setGeometry(95, 560, 290, 80);
+    view->addElement(box, View::Placement::Free);
+    f.app().window().resize(480, 900);
+    Fixture::settle();
+    QCOMPARE(box->geometry(), QRect(95, 560, 290, 80));
+    QCOMPARE(view->elementAt(0)->geometry(), view->body()->rect());
+}
+
+void ViewTest::removedElementLeavesTheList()
+{
+    Fixture f;
+    f.start();
+    View* view = f.current();
+    const int base = view->numElements();
+    auto* a = new QLabel("a");
+    view->addElement(a);
+    view->removeElementAt(base);
+    QCOMPARE(view->numElements(), base);
+    view->removeElementAt(99);
+    QCOMPARE(view->numElements(), base);
+}
+
+void ViewTest::orientationGroupsAreBuiltOnceAndKept()
+{
+    Fixture f;
+    f.start();
+    f.navigator().push<Turning>();
+    auto* view = static_cast<Turning*>(f.current());
+    QCOMPARE(view->currentState(), QStringLiteral("portrait"));
+    f.app().window().resize(800, 480);
+    Fixture::settle();
+    QCOMPARE(view->currentState(), QStringLiteral("landscape"));
+    f.app().window().resize(480, 800);
+    Fixture::settle();
+    f.app().window().resize(800, 480);
+    Fixture::settle();
+    QCOMPARE(view->built, QStringList({"portrait", "landscape"}));
+    QCOMPARE(view->entered, QStringList({"portrait", "landscape", "portrait", "landscape"}));
+    QVERIFY(f.find<QLabel>("portraitGroup"));
+    QVERIFY(f.find<QLabel>("landscapeGroup"));
+}
+
+void ViewTest::setDataUpdatesTheStackEntry()
+{
+    Fixture f;
+    f.start();
+    f.navigator().push<View>(Record{{"n", 1}});
+    f.current()->setData({{"n", 2}});
+    QVERIFY(f.chooseMenuItem("btnAbout") == false); // a bare view has no menu
+    f.navigator().push<View>();
+    f.pressBack();
+    QCOMPARE(f.current()->data().value("n").toInt(), 2);
+}
+
+QTEST_MAIN(ViewTest)
+#include "tst_view.moc"
