@@ -11,8 +11,7 @@ private slots:
     void buildUrlRefusesWhatIsNoWebAddress();
 };
 
-void HttpTest::formEncodingEscapesEverything_data()
-{
+void HttpTest::formEncodingEscapesEverything_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("encoded");
     QTest::newRow("plus") << "a+b" << QByteArray("k=a%2Bb");
@@ -22,15 +21,13 @@ void HttpTest::formEncodingEscapesEverything_data()
     QTest::newRow("unicode") << "Zoë" << QByteArray("k=Zo%C3%AB");
 }
 
-void HttpTest::formEncodingEscapesEverything()
-{
+void HttpTest::formEncodingEscapesEverything() {
     QFETCH(QString, value);
     QFETCH(QByteArray, encoded);
     QCOMPARE(Http::encodeForm({{"k", value}}), encoded);
 }
 
-void HttpTest::buildUrlRefusesWhatIsNoWebAddress_data()
-{
+void HttpTest::buildUrlRefusesWhatIsNoWebAddress_data() {
     QTest::addColumn<QString>("base");
     QTest::addColumn<bool>("valid");
     QTest::newRow("empty") << "" << false;
@@ -42,8 +39,7 @@ void HttpTest::buildUrlRefusesWhatIsNoWebAddress_data()
     QTest::newRow("https") << "https://accounts.example" << true;
 }
 
-void HttpTest::buildUrlRefusesWhatIsNoWebAddress()
-{
+void HttpTest::buildUrlRefusesWhatIsNoWebAddress() {
     QFETCH(QString, base);
     QFETCH(bool, valid);
     const QUrl url = Http::buildUrl(base, "/mobileTrack.php", {{"page", "Home"}});

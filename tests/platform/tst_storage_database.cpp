@@ -19,27 +19,29 @@ private slots:
     void failedStatementReportsFailure();
 };
 
-void StorageDatabase::sanitizeFileName_data()
-{
+void StorageDatabase::sanitizeFileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain") << "John Smith" << "John Smith";
-    QTest::newRow("slashes") << "a/b\\c" << "abc";
-    QTest::newRow("reserved") << "x:*?\"<>|y" << "xy";
+    QTest::newRow("plain") << "John Smith"
+                           << "John Smith";
+    QTest::newRow("slashes") << "a/b\\c"
+                             << "abc";
+    QTest::newRow("reserved") << "x:*?\"<>|y"
+                              << "xy";
     QTest::newRow("control") << QString("tab\there\nnew") << "tabherenew";
-    QTest::newRow("dots kept") << "O'Neil Jr." << "O'Neil Jr.";
-    QTest::newRow("accents kept") << "Zoë Brontë" << "Zoë Brontë";
+    QTest::newRow("dots kept") << "O'Neil Jr."
+                               << "O'Neil Jr.";
+    QTest::newRow("accents kept") << "Zoë Brontë"
+                                  << "Zoë Brontë";
 }
 
-void StorageDatabase::sanitizeFileName()
-{
+void StorageDatabase::sanitizeFileName() {
     QFETCH(QString, name);
     QFETCH(QString, expected);
     QCOMPARE(Storage::sanitizeFileName(name), expected);
 }
 
-void StorageDatabase::writeCreatesMissingFolders()
-{
+void StorageDatabase::writeCreatesMissingFolders() {
     QTemporaryDir dir;
     Storage storage(dir.filePath("i"), dir.filePath("p"), dir.filePath("s"));
     QVERIFY(storage.write(Storage::Root::Shared, "Inspections/7/photo.jpg", "bytes"));
@@ -49,8 +51,7 @@ void StorageDatabase::writeCreatesMissingFolders()
     QVERIFY(!storage.exists(Storage::Root::Shared, "Inspections/7/photo.jpg"));
 }
 
-void StorageDatabase::templateIsCopiedOnlyWhenMissing()
-{
+void StorageDatabase::templateIsCopiedOnlyWhenMissing() {
     QTemporaryDir dir;
     Storage storage(dir.filePath("i"), dir.filePath("p"), dir.filePath("s"));
     QVERIFY(storage.write(Storage::Root::Install, "x.db", "template"));
@@ -63,8 +64,7 @@ void StorageDatabase::templateIsCopiedOnlyWhenMissing()
     QVERIFY(storage.copyTemplate("missing.db").isEmpty());
 }
 
-void StorageDatabase::copyWithoutOverwriteKeepsTheTarget()
-{
+void StorageDatabase::copyWithoutOverwriteKeepsTheTarget() {
     QTemporaryDir dir;
     Storage storage(dir.filePath("i"), dir.filePath("p"), dir.filePath("s"));
     QVERIFY(storage.write(Storage::Root::Shared, "a", "new"));
@@ -75,8 +75,7 @@ void StorageDatabase::copyWithoutOverwriteKeepsTheTarget()
     QCOMPARE(storage.read(Storage::Root::Private, "b"), QByteArray("new"));
 }
 
-void StorageDatabase::nullStaysNullAndEmptyStaysEmpty()
-{
+void StorageDatabase::nullStaysNullAndEmptyStaysEmpty() {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.db");
     QFile file(path);
@@ -94,8 +93,7 @@ void StorageDatabase::nullStaysNullAndEmptyStaysEmpty()
     QCOMPARE(rows[0].value("b").toString(), QString());
 }
 
-void StorageDatabase::atParametersAreRewrittenOutsideLiterals()
-{
+void StorageDatabase::atParametersAreRewrittenOutsideLiterals() {
     QCOMPARE(Database::withColonParameters("SELECT * FROM t WHERE a = @a AND b = '@b' AND c = \"@c\""),
              QStringLiteral("SELECT * FROM t WHERE a = :a AND b = '@b' AND c = \"@c\""));
     QTemporaryDir dir;
@@ -110,8 +108,7 @@ void StorageDatabase::atParametersAreRewrittenOutsideLiterals()
     QCOMPARE(rows.size(), 1);
 }
 
-void StorageDatabase::missingFileIsNotCreated()
-{
+void StorageDatabase::missingFileIsNotCreated() {
     QTemporaryDir dir;
     Database db(dir.filePath("none.db"));
     QVERIFY(!db.isOpen());
@@ -119,8 +116,7 @@ void StorageDatabase::missingFileIsNotCreated()
     QVERIFY(!QFile::exists(dir.filePath("none.db")));
 }
 
-void StorageDatabase::failedStatementReportsFailure()
-{
+void StorageDatabase::failedStatementReportsFailure() {
     QTemporaryDir dir;
     const QString path = dir.filePath("t.db");
     QFile file(path);

@@ -10,8 +10,7 @@ public:
     QStringList entered;
 
 protected:
-    void buildState(const QString& state) override
-    {
+    void buildState(const QString& state) override {
         built << state;
         auto* label = new QLabel(state);
         label->setObjectName(state + "Group");
@@ -31,8 +30,7 @@ private slots:
     void setDataUpdatesTheStackEntry();
 };
 
-void ViewTest::elementsStackInListOrder()
-{
+void ViewTest::elementsStackInListOrder() {
     Fixture f;
     f.start();
     View* view = f.current();
@@ -50,8 +48,7 @@ void ViewTest::elementsStackInListOrder()
     QCOMPARE(f.elementNames().mid(base), QStringList({"b", "a"}));
 }
 
-void ViewTest::freeElementsKeepTheirGeometry()
-{
+void ViewTest::freeElementsKeepTheirGeometry() {
     Fixture f;
     f.start();
     View* view = f.current();
@@ -64,8 +61,7 @@ void ViewTest::freeElementsKeepTheirGeometry()
     QCOMPARE(view->elementAt(0)->geometry(), view->body()->rect());
 }
 
-void ViewTest::removedElementLeavesTheList()
-{
+void ViewTest::removedElementLeavesTheList() {
     Fixture f;
     f.start();
     View* view = f.current();
@@ -78,8 +74,7 @@ void ViewTest::removedElementLeavesTheList()
     QCOMPARE(view->numElements(), base);
 }
 
-void ViewTest::orientationGroupsAreBuiltOnceAndKept()
-{
+void ViewTest::orientationGroupsAreBuiltOnceAndKept() {
     Fixture f;
     f.start();
     f.navigator().push<Turning>();
@@ -98,8 +93,7 @@ void ViewTest::orientationGroupsAreBuiltOnceAndKept()
     QVERIFY(f.find<QLabel>("landscapeGroup"));
 }
 
-void ViewTest::setDataUpdatesTheStackEntry()
-{
+void ViewTest::setDataUpdatesTheStackEntry() {
     Fixture f;
     f.start();
     f.navigator().push<View>(Record{{"n", 1}});

@@ -16,13 +16,11 @@ QMap<QString, Counts> counts;
 // Closes itself whenever it is re-created by a pop.
 class SelfCloser : public View {
 public:
-    SelfCloser()
-    {
+    SelfCloser() {
         setTitle("Closer");
         Chrome::standard(this);
     }
-    void initialize() override
-    {
+    void initialize() override {
         ++counts[data().value("name").toString()].created;
         if (hasReturnNotice())
             navigator()->pop();
@@ -33,15 +31,13 @@ public:
 // Takes a non-empty return object as its new data object and shows its text.
 class DataTaker : public View {
 public:
-    DataTaker()
-    {
+    DataTaker() {
         setTitle("Taker");
         Chrome::standard(this);
         shown->setObjectName("shown");
         addElement(shown);
     }
-    void creationComplete() override
-    {
+    void creationComplete() override {
         if (hasReturnNotice() && !returnNotice().isEmpty())
             setData(returnNotice());
         shown->setText(data().value("text").toString());
@@ -52,8 +48,7 @@ public:
 // Hands back the text it holds.
 class Returner : public View {
 public:
-    Returner()
-    {
+    Returner() {
         setTitle("Returner");
         Chrome::noViewChrome(this);
     }
@@ -69,8 +64,7 @@ public:
 
 class Variant : public View {
 public:
-    Variant()
-    {
+    Variant() {
         setTitle("Variant");
         const QString which = QString::fromLatin1(pending);
         if (which == "standard")
@@ -116,8 +110,7 @@ private slots:
     void pingToAnUnreachableHostKeepsTheScreen();
 };
 
-void Navigation::popHandsTheReturnObjectToATaker()
-{
+void Navigation::popHandsTheReturnObjectToATaker() {
     Fixture f;
     f.start();
     f.navigator().push<DataTaker>({{"text", "own"}});
@@ -128,8 +121,7 @@ void Navigation::popHandsTheReturnObjectToATaker()
     QCOMPARE(f.find<QLabel>("shown")->text(), QStringLiteral("returned"));
 }
 
-void Navigation::emptyReturnLeavesTheTakersOwnData()
-{
+void Navigation::emptyReturnLeavesTheTakersOwnData() {
     Fixture f;
     f.start();
     f.navigator().push<DataTaker>({{"text", "own"}});
@@ -139,8 +131,7 @@ void Navigation::emptyReturnLeavesTheTakersOwnData()
     QCOMPARE(f.find<QLabel>("shown")->text(), QStringLiteral("own"));
 }
 
-void Navigation::takenDataSurvivesCovering()
-{
+void Navigation::takenDataSurvivesCovering() {
     Fixture f;
     f.start();
     f.navigator().push<DataTaker>({{"text", "own"}});
@@ -152,8 +143,7 @@ void Navigation::takenDataSurvivesCovering()
     QCOMPARE(f.find<QLabel>("shown")->text(), QStringLiteral("edited"));
 }
 
-void Navigation::selfClosersUnwindInOneBack()
-{
+void Navigation::selfClosersUnwindInOneBack() {
     Fixture f;
     f.start();
     f.navigator().push<SelfCloser>({{"name", "outer"}});
@@ -170,8 +160,7 @@ void Navigation::selfClosersUnwindInOneBack()
     QCOMPARE(counts["outer"].activated, 0);
 }
 
-void Navigation::pushedSelfCloserStaysOpen()
-{
+void Navigation::pushedSelfCloserStaysOpen() {
     Fixture f;
     f.start();
     f.navigator().push<SelfCloser>({{"name", "one"}});
@@ -180,8 +169,7 @@ void Navigation::pushedSelfCloserStaysOpen()
     QCOMPARE(f.depth(), 2);
 }
 
-void Navigation::returnNoticeIsGoneOnceActive()
-{
+void Navigation::returnNoticeIsGoneOnceActive() {
     Fixture f;
     f.start();
     f.navigator().push<LateReader>();
@@ -190,8 +178,7 @@ void Navigation::returnNoticeIsGoneOnceActive()
     QCOMPARE(LateReader::sawNoticeWhenActive, false);
 }
 
-void Navigation::replaceKeepsTheDepth()
-{
+void Navigation::replaceKeepsTheDepth() {
     Fixture f;
     f.start();
     f.navigator().push<DataTaker>({{"text", "first"}});
@@ -202,8 +189,7 @@ void Navigation::replaceKeepsTheDepth()
     QCOMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
 }
 
-void Navigation::keysOnEveryChromeVariant_data()
-{
+void Navigation::keysOnEveryChromeVariant_data() {
     QTest::addColumn<QString>("variant");
     QTest::addColumn<bool>("barShown");
     QTest::addColumn<bool>("backButton");
@@ -220,8 +206,7 @@ void Navigation::keysOnEveryChromeVariant_data()
     QTest::newRow("no view chrome") << "none" << true << false << false << QStringList();
 }
 
-void Navigation::keysOnEveryChromeVariant()
-{
+void Navigation::keysOnEveryChromeVariant() {
     QFETCH(QString, variant);
     QFETCH(bool, barShown);
     QFETCH(bool, backButton);
@@ -254,8 +239,7 @@ void Navigation::keysOnEveryChromeVariant()
     QCOMPARE(f.depth(), 1);
 }
 
-void Navigation::chartPageMenuButtonOpensCalculator()
-{
+void Navigation::chartPageMenuButtonOpensCalculator() {
     Fixture f;
     f.start();
     Variant::pending = "chart";
@@ -272,8 +256,7 @@ void Navigation::chartPageMenuButtonOpensCalculator()
     QCOMPARE(f.currentClass(), QStringLiteral("gasReduction"));
 }
 
-void Navigation::mainMenuItemPushesAFreshMainMenu()
-{
+void Navigation::mainMenuItemPushesAFreshMainMenu() {
     Fixture f;
     f.start();
     FLUMORA_TAP(f, "btnForms");
@@ -285,8 +268,7 @@ void Navigation::mainMenuItemPushesAFreshMainMenu()
     QCOMPARE(f.depth(), 2);
 }
 
-void Navigation::mainMenuOnTheMainMenu()
-{
+void Navigation::mainMenuOnTheMainMenu() {
     Fixture f;
     f.start();
     QVERIFY(f.chooseMenuItem("btnMainMenu"));
@@ -297,8 +279,7 @@ void Navigation::mainMenuOnTheMainMenu()
     QVERIFY(!f.navigator().hasQuit());
 }
 
-void Navigation::exitQuitsAtOnce()
-{
+void Navigation::exitQuitsAtOnce() {
     Fixture f;
     f.start();
     FLUMORA_TAP(f, "btnForms");
@@ -310,8 +291,7 @@ void Navigation::exitQuitsAtOnce()
     QVERIFY(!f.app().window().isVisible());
 }
 
-void Navigation::aboutOnAbout()
-{
+void Navigation::aboutOnAbout() {
     Fixture f;
     f.start();
     QVERIFY(f.chooseMenuItem("btnAbout"));
@@ -323,16 +303,14 @@ void Navigation::aboutOnAbout()
     QCOMPARE(f.depth(), 2);
 }
 
-void Navigation::backOnTheFirstScreenLeaves()
-{
+void Navigation::backOnTheFirstScreenLeaves() {
     Fixture f;
     f.start();
     f.pressBack();
     QVERIFY(f.navigator().hasQuit());
 }
 
-void Navigation::backKeyClosesAnOpenMenuFirst()
-{
+void Navigation::backKeyClosesAnOpenMenuFirst() {
     Fixture f;
     f.start();
     FLUMORA_TAP(f, "btnForms");
@@ -343,8 +321,7 @@ void Navigation::backKeyClosesAnOpenMenuFirst()
     QVERIFY(!f.current()->chrome()->isViewMenuOpen());
 }
 
-void Navigation::pingIsSilentWithoutServer()
-{
+void Navigation::pingIsSilentWithoutServer() {
     MakerStandIn elsewhere;
     QVERIFY(elsewhere.listen());
     Fixture f(Fixture::Options{false, {}});
@@ -355,8 +332,7 @@ void Navigation::pingIsSilentWithoutServer()
     QVERIFY(elsewhere.requests().isEmpty());
 }
 
-void Navigation::pingToAnUnreachableHostKeepsTheScreen()
-{
+void Navigation::pingToAnUnreachableHostKeepsTheScreen() {
     quint16 closedPort;
     {
         MakerStandIn gone;

@@ -15,21 +15,31 @@ private slots:
     void aboutCommentsOpensMailClient();
 };
 
-void ShellScreens::mainMenuButtonsOpenTheirScreens_data()
-{
+void ShellScreens::mainMenuButtonsOpenTheirScreens_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title");
-    QTest::newRow("references") << "btnReferences" << "references" << "References";
-    QTest::newRow("guides") << "btnGuides" << "ArticleMain" << "Useful Articles";
-    QTest::newRow("diagrams") << "btnDiagrams" << "diagrams" << "Diagram Library";
-    QTest::newRow("phones") << "btnPhones" << "phoneAndLinks" << "Phone Numbers and Links";
-    QTest::newRow("calculators") << "btnCalc" << "calculators" << "Handy Calculators";
-    QTest::newRow("forms") << "btnForms" << "Forms" << "Interactive Forms";
+    QTest::newRow("references") << "btnReferences"
+                                << "references"
+                                << "References";
+    QTest::newRow("guides") << "btnGuides"
+                            << "ArticleMain"
+                            << "Useful Articles";
+    QTest::newRow("diagrams") << "btnDiagrams"
+                              << "diagrams"
+                              << "Diagram Library";
+    QTest::newRow("phones") << "btnPhones"
+                            << "phoneAndLinks"
+                            << "Phone Numbers and Links";
+    QTest::newRow("calculators") << "btnCalc"
+                                 << "calculators"
+                                 << "Handy Calculators";
+    QTest::newRow("forms") << "btnForms"
+                           << "Forms"
+                           << "Interactive Forms";
 }
 
-void ShellScreens::mainMenuButtonsOpenTheirScreens()
-{
+void ShellScreens::mainMenuButtonsOpenTheirScreens() {
     QFETCH(QString, button);
     QFETCH(QString, screen);
     QFETCH(QString, title);
@@ -44,20 +54,28 @@ void ShellScreens::mainMenuButtonsOpenTheirScreens()
     QCOMPARE(f.depth(), 1);
 }
 
-void ShellScreens::formsButtonsOpenTheirScreens_data()
-{
+void ShellScreens::formsButtonsOpenTheirScreens_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("title");
-    QTest::newRow("inspections") << "btnInspections" << "InspectionMain" << "Inspections";
-    QTest::newRow("pdfs") << "btnInspectionPDFs" << "InspectionPDFList" << "Inspection PDFs";
-    QTest::newRow("chase covers") << "btnChaseCovers" << "chaseMain" << "Chase Covers";
-    QTest::newRow("job sheets") << "btnJobInfo" << "JobSheetMain" << "Job Sheets";
-    QTest::newRow("business") << "btnBusinessInfo" << "businessInfoMain" << "businessInfoMain";
+    QTest::newRow("inspections") << "btnInspections"
+                                 << "InspectionMain"
+                                 << "Inspections";
+    QTest::newRow("pdfs") << "btnInspectionPDFs"
+                          << "InspectionPDFList"
+                          << "Inspection PDFs";
+    QTest::newRow("chase covers") << "btnChaseCovers"
+                                  << "chaseMain"
+                                  << "Chase Covers";
+    QTest::newRow("job sheets") << "btnJobInfo"
+                                << "JobSheetMain"
+                                << "Job Sheets";
+    QTest::newRow("business") << "btnBusinessInfo"
+                              << "businessInfoMain"
+                              << "businessInfoMain";
 }
 
-void ShellScreens::formsButtonsOpenTheirScreens()
-{
+void ShellScreens::formsButtonsOpenTheirScreens() {
     QFETCH(QString, button);
     QFETCH(QString, screen);
     QFETCH(QString, title);
@@ -71,8 +89,7 @@ void ShellScreens::formsButtonsOpenTheirScreens()
     QCOMPARE(f.depth(), 3);
 }
 
-void ShellScreens::versionLabelShowsNumberAndLabel()
-{
+void ShellScreens::versionLabelShowsNumberAndLabel() {
     Fixture f;
     f.start();
     auto* version = f.find<QLabel>("version");
@@ -82,8 +99,7 @@ void ShellScreens::versionLabelShowsNumberAndLabel()
     QCOMPARE(FlumoraMainView::versionText("1.0.5", ""), QStringLiteral("Version: 1.0.5"));
 }
 
-void ShellScreens::mainMenuPingsHomeOnEveryCreation()
-{
+void ShellScreens::mainMenuPingsHomeOnEveryCreation() {
     Fixture f;
     f.clock.date = QDate(2027, 1, 9);
     f.start();
@@ -102,8 +118,7 @@ void ShellScreens::mainMenuPingsHomeOnEveryCreation()
     QCOMPARE(f.server().requestsTo("/mobileTrack.php").size(), 2);
 }
 
-void ShellScreens::aboutCommentsOpensMailClient()
-{
+void ShellScreens::aboutCommentsOpensMailClient() {
     Fixture f;
     f.start();
     FLUMORA_TAP(f, "btnForms");
