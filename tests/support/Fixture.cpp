@@ -1,5 +1,6 @@
 #include "support/Fixture.h"
 
+#include "platform/controls/DropDownList.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewChrome.h"
 
@@ -129,6 +130,11 @@ bool Fixture::tapRow(const QString& listId, int index)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     settle();
     return true;
+}
+
+bool Fixture::pickRow(const QString& dropDownId, int index)
+{
+    return tap(dropDownId) && tapRow(QString::fromLatin1(DropDownList::rowsId), index);
 }
 
 void Fixture::pressBack()

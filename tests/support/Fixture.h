@@ -61,6 +61,8 @@ public:
     bool clearText(const QString& id);
     // Taps row `index` of the list control `listId` (an ItemList or any QListWidget).
     bool tapRow(const QString& listId, int index);
+    // Opens the drop-down list `dropDownId` and picks its row `index`, as a finger does.
+    bool pickRow(const QString& dropDownId, int index);
     void pressBack();
     void pressMenu();
     // Opens the view menu with the menu key and chooses the item; false when it is not there.

@@ -1,0 +1,175 @@
+#include "platform/controls/DropDownList.h"
+
+#include "platform/view/AppWindow.h"
+#include "platform/view/View.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScroller>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int rowHeight = 56;
+
+// The dimmed cover over the screen that holds the open list. It follows the size of the screen,
+// and closes on a tap beside the panel or on the device's back key (taken before the screen
+// would be left).
+class DropDownCover : public QWidget {
+public:
+    DropDownCover(QWidget* host, std::function<void()> onClose)
+        : QWidget(host)
+        , m_onClose(std::move(onClose)) {
+        setObjectName(QStringLiteral("dropDownCover"));
+        setAttribute(Qt::WA_StyledBackground);
+        setStyleSheet(QStringLiteral("QWidget#dropDownCover { background: rgba(0, 0, 0, 90); }"
+                                     "QWidget#dropDownPanel { background: #FFFFFF; border: 1px solid #D6D0C6;"
+                                     " border-radius: 8px; }"));
+        panel = new QWidget(this);
+        panel->setObjectName(QStringLiteral("dropDownPanel"));
+        panel->setAttribute(Qt::WA_StyledBackground);
+        setGeometry(host->rect());
+        host->installEventFilter(this);
+        qApp->installEventFilter(this);
+    }
+
+    QWidget* panel;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!panel->geometry().contains(event->position().toPoint()))
+            m_onClose();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        const int margin = 12;
+        const int panelWidth = width() - 2 * margin;
+        const int panelHeight = qMin(panel->sizeHint().height(), height() - 2 * margin);
+        panel->setGeometry(margin, (height() - panelHeight) / 2, panelWidth, panelHeight);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        if (event->type() == QEvent::KeyPress && isVisible()) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (widget && widget->window() == window() && AppWindow::isBackKey(key)) {
+                m_onClose();
+                return true;
+            }
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_onClose;
+};
+
+} // namespace
+
+DropDownList::DropDownList(const QString& id, QWidget* parent)
+    : QPushButton(parent) {
+    setObjectName(id);
+    setProperty("dropDown", true);
+    setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: #FFFFFF; }"));
+    connect(this, &QPushButton::clicked, this, &DropDownList::open);
+    showChoice();
+}
+
+DropDownList::~DropDownList() {
+    close();
+}
+
+void DropDownList::setRows(const QList<Record>& rows) {
+    close();
+    m_rows = rows;
+    m_selected = -1;
+    showChoice();
+}
+
+std::optional<Record> DropDownList::selectedItem() const {
+    if (!hasSelection())
+        return std::nullopt;
+    return m_rows.at(m_selected);
+}
+
+void DropDownList::setSelectedIndex(int index) {
+    m_selected = (index >= 0 && index < m_rows.size()) ? index : -1;
+    showChoice();
+}
+
+void DropDownList::setPrompt(const QString& prompt) {
+    m_prompt = prompt;
+    showChoice();
+}
+
+void DropDownList::showChoice() {
+    const QString label = hasSelection() ? m_rows.at(m_selected).value(QStringLiteral("label")).toString() : m_prompt;
+    setText(label + QStringLiteral("  \u25BE"));
+}
+
+QWidget* DropDownList::coverHost() const {
+    for (QWidget* widget = parentWidget(); widget; widget = widget->parentWidget()) {
+        if (auto* view = qobject_cast<View*>(widget))
+            return view;
+    }
+    return window();
+}
+
+void DropDownList::open() {
+    if (m_panel)
+        return;
+    auto* cover = new DropDownCover(coverHost(), [this] { close(); });
+    auto* column = new QVBoxLayout(cover->panel);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(8);
+
+    auto* list = new QListWidget(cover->panel);
+    list->setObjectName(QString::fromLatin1(rowsId));
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(list->viewport(), QScroller::TouchGesture);
+    for (const Record& row : m_rows) {
+        auto* item = new QListWidgetItem(row.value(QStringLiteral("label")).toString(), list);
+        item->setSizeHint(QSize(0, rowHeight));
+    }
+    list->setFixedHeight(visibleRows * rowHeight + 2 * list->frameWidth());
+    if (hasSelection()) {
+        list->setCurrentRow(m_selected);
+        list->scrollToItem(list->item(m_selected), QAbstractItemView::PositionAtTop);
+    }
+    connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { pick(list->row(item)); });
+    column->addWidget(list);
+
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), cover->panel);
+    cancel->setObjectName(QString::fromLatin1(cancelId));
+    connect(cancel, &QPushButton::clicked, this, &DropDownList::close);
+    column->addWidget(cancel);
+
+    m_panel = cover;
+    cover->show();
+    cover->raise();
+    list->setFocus();
+}
+
+void DropDownList::close() {
+    if (!m_panel)
+        return;
+    QWidget* cover = m_panel;
+    m_panel = nullptr;
+    cover->hide();
+    cover->deleteLater();
+}
+
+void DropDownList::pick(int index) {
+    close();
+    if (index < 0 || index >= m_rows.size() || index == m_selected)
+        return;
+    m_selected = index;
+    showChoice();
+    emit changed(index);
+}

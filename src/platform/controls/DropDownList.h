@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/Record.h"
+
+#include <QPointer>
+#include <QPushButton>
+
+#include <optional>
+
+class QListWidget;
+
+// A touch drop-down list of Record rows. The closed control shows the chosen row's `label` (or
+// the prompt while nothing is chosen); a tap opens a panel over the screen that shows four rows
+// at a time and a close button "Cancel". Picking a row closes the panel, chooses the row and
+// reports `changed` with its index; Cancel, a tap beside the panel or the back key close it and
+// change nothing. A program change of the choice reports nothing.
+class DropDownList : public QPushButton {
+    Q_OBJECT
+public:
+    // Object names of the open panel's parts, for whoever drives the control by hand.
+    static constexpr const char* rowsId = "dropDownRows";
+    static constexpr const char* cancelId = "dropDownCancel";
+    static constexpr int visibleRows = 4;
+
+    explicit DropDownList(const QString& id, QWidget* parent = nullptr);
+    ~DropDownList() override;
+
+    void setRows(const QList<Record>& rows);
+    const QList<Record>& rows() const { return m_rows; }
+
+    // -1 while nothing is chosen.
+    int selectedIndex() const { return m_selected; }
+    bool hasSelection() const { return m_selected >= 0; }
+    // The chosen row, or none.
+    std::optional<Record> selectedItem() const;
+    // Chooses the row at index; an index outside the rows chooses none.
+    void setSelectedIndex(int index);
+
+    void setPrompt(const QString& prompt);
+    bool isOpen() const { return !m_panel.isNull(); }
+
+signals:
+    void changed(int index);
+
+private:
+    void open();
+    void close();
+    void pick(int index);
+    void showChoice();
+    QWidget* coverHost() const;
+
+    QList<Record> m_rows;
+    int m_selected = -1;
+    QString m_prompt;
+    QPointer<QWidget> m_panel;
+};
