@@ -13,12 +13,9 @@ constexpr double mmPerPoint = 25.4 / 72;
 }
 
 PdfProbe::PdfProbe(QString path)
-    : m_path(std::move(path))
-{
-}
+    : m_path(std::move(path)) {}
 
-PdfProbe PdfProbe::fromBytes(const QByteArray& bytes)
-{
+PdfProbe PdfProbe::fromBytes(const QByteArray& bytes) {
     auto dir = std::make_shared<QTemporaryDir>();
     const QString path = dir->filePath(QStringLiteral("probe.pdf"));
     QFile file(path);
@@ -30,8 +27,7 @@ PdfProbe PdfProbe::fromBytes(const QByteArray& bytes)
     return probe;
 }
 
-QString PdfProbe::run(const QString& program, const QStringList& args, int* exitCode, QString* errors) const
-{
+QString PdfProbe::run(const QString& program, const QStringList& args, int* exitCode, QString* errors) const {
     QProcess process;
     process.start(program, args);
     process.waitForFinished(60000);
@@ -42,16 +38,14 @@ QString PdfProbe::run(const QString& program, const QStringList& args, int* exit
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool PdfProbe::isValid() const
-{
+bool PdfProbe::isValid() const {
     int code = 0;
     QString errors;
     run(QStringLiteral("pdftotext"), {m_path, QStringLiteral("-")}, &code, &errors);
     return code == 0 && errors.trimmed().isEmpty();
 }
 
-QMap<QString, QString> PdfProbe::info() const
-{
+QMap<QString, QString> PdfProbe::info() const {
     QMap<QString, QString> fields;
     const QString out = run(QStringLiteral("pdfinfo"), {m_path});
     for (const QString& line : out.split(QLatin1Char('\n'))) {
@@ -62,21 +56,18 @@ QMap<QString, QString> PdfProbe::info() const
     return fields;
 }
 
-int PdfProbe::pages() const
-{
+int PdfProbe::pages() const {
     return info().value(QStringLiteral("Pages")).toInt();
 }
 
-QString PdfProbe::layoutText(int page) const
-{
+QString PdfProbe::layoutText(int page) const {
     QStringList args{QStringLiteral("-layout")};
     if (page > 0)
         args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
     return run(QStringLiteral("pdftotext"), args << m_path << QStringLiteral("-"));
 }
 
-QList<PdfProbe::Word> PdfProbe::words() const
-{
+QList<PdfProbe::Word> PdfProbe::words() const {
     QList<Word> result;
     QXmlStreamReader xml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), m_path, QStringLiteral("-")}));
     int page = 0;
@@ -101,8 +92,7 @@ QList<PdfProbe::Word> PdfProbe::words() const
     return result;
 }
 
-QList<PdfProbe::Word> PdfProbe::wordsOnPage(int page) const
-{
+QList<PdfProbe::Word> PdfProbe::wordsOnPage(int page) const {
     QList<Word> result;
     for (const Word& word : words()) {
         if (word.page == page)
@@ -111,8 +101,7 @@ QList<PdfProbe::Word> PdfProbe::wordsOnPage(int page) const
     return result;
 }
 
-PdfProbe::Word PdfProbe::find(int page, const QString& text) const
-{
+PdfProbe::Word PdfProbe::find(int page, const QString& text) const {
     for (const Word& word : wordsOnPage(page)) {
         if (word.text == text)
             return word;
@@ -120,8 +109,7 @@ PdfProbe::Word PdfProbe::find(int page, const QString& text) const
     return {};
 }
 
-QString PdfProbe::lineAt(int page, double baseline, double sizePoints, double tolerance) const
-{
+QString PdfProbe::lineAt(int page, double baseline, double sizePoints, double tolerance) const {
     QList<Word> line;
     for (const Word& word : wordsOnPage(page)) {
         if (qAbs(word.baseline(sizePoints) - baseline) <= tolerance)
@@ -134,8 +122,7 @@ QString PdfProbe::lineAt(int page, double baseline, double sizePoints, double to
     return texts.join(QLatin1Char(' '));
 }
 
-QList<PdfProbe::Picture> PdfProbe::pictures() const
-{
+QList<PdfProbe::Picture> PdfProbe::pictures() const {
     QList<Picture> result;
     const QString out = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), m_path});
     const QStringList lines = out.split(QLatin1Char('\n'));
@@ -148,8 +135,7 @@ QList<PdfProbe::Picture> PdfProbe::pictures() const
     return result;
 }
 
-QImage PdfProbe::render(int page, int dpi) const
-{
+QImage PdfProbe::render(int page, int dpi) const {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));
     run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
@@ -158,8 +144,7 @@ QImage PdfProbe::render(int page, int dpi) const
     return QImage(prefix + QStringLiteral(".png"));
 }
 
-QByteArray PdfProbe::bytes() const
-{
+QByteArray PdfProbe::bytes() const {
     QFile file(m_path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }

@@ -51,7 +51,8 @@ public:
     QByteArray bytes() const;
 
 private:
-    QString run(const QString& program, const QStringList& args, int* exitCode = nullptr, QString* errors = nullptr) const;
+    QString run(const QString& program, const QStringList& args, int* exitCode = nullptr,
+                QString* errors = nullptr) const;
     QString m_path;
     std::shared_ptr<class QTemporaryDir> m_dir;
 };

@@ -16,14 +16,12 @@ constexpr double underlineThickness = 50.0 / 1000;
 // The four Bezier control points of a quarter circle lie this far along the tangents.
 constexpr double arcFactor = 0.5523;
 
-double pt(double mm)
-{
+double pt(double mm) {
     return mm * pointsPerMm;
 }
 
 // PDF y runs up from the bottom edge; ours runs down from the top edge.
-double ptY(double mmFromTop)
-{
+double ptY(double mmFromTop) {
     return pt(PdfDocument::pageHeight - mmFromTop);
 }
 
@@ -36,8 +34,7 @@ constexpr std::array<char16_t, 32> winAnsiHigh = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-char winAnsiByte(char32_t c)
-{
+char winAnsiByte(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0))
         return ' ';
     if (c < 0x100)
@@ -49,28 +46,23 @@ char winAnsiByte(char32_t c)
     return '?';
 }
 
-unsigned char red(unsigned rgb)
-{
+unsigned char red(unsigned rgb) {
     return (rgb >> 16) & 0xFF;
 }
-unsigned char green(unsigned rgb)
-{
+unsigned char green(unsigned rgb) {
     return (rgb >> 8) & 0xFF;
 }
-unsigned char blue(unsigned rgb)
-{
+unsigned char blue(unsigned rgb) {
     return rgb & 0xFF;
 }
 
-bool isJpeg(const QByteArray& bytes)
-{
+bool isJpeg(const QByteArray& bytes) {
     return bytes.size() > 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8 && uchar(bytes[2]) == 0xFF;
 }
 
 } // namespace
 
-QByteArray PdfDocument::toWinAnsi(const QString& text)
-{
+QByteArray PdfDocument::toWinAnsi(const QString& text) {
     QByteArray out;
     out.reserve(text.size());
     for (char32_t c : text.toUcs4())
@@ -79,8 +71,7 @@ QByteArray PdfDocument::toWinAnsi(const QString& text)
 }
 
 PdfDocument::PdfDocument()
-    : m_doc(HPDF_New(ignoreError, nullptr))
-{
+    : m_doc(HPDF_New(ignoreError, nullptr)) {
     HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
     m_font = HPDF_GetFont(m_doc, "Helvetica", "WinAnsiEncoding");
     for (int c = 0; c < 256; ++c) {
@@ -89,13 +80,11 @@ PdfDocument::PdfDocument()
     }
 }
 
-PdfDocument::~PdfDocument()
-{
+PdfDocument::~PdfDocument() {
     HPDF_Free(m_doc);
 }
 
-void PdfDocument::setViewerPreferences(const ViewerPreferences& preferences)
-{
+void PdfDocument::setViewerPreferences(const ViewerPreferences& preferences) {
     HPDF_UINT flags = 0;
     if (preferences.hideToolbar)
         flags |= HPDF_HIDE_TOOLBAR;
@@ -110,8 +99,7 @@ void PdfDocument::setViewerPreferences(const ViewerPreferences& preferences)
     HPDF_SetViewerPreference(m_doc, flags);
 }
 
-void PdfDocument::addPage()
-{
+void PdfDocument::addPage() {
     m_page = HPDF_AddPage(m_doc);
     HPDF_Page_SetSize(m_page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_PORTRAIT);
     ++m_pageCount;
@@ -121,42 +109,35 @@ void PdfDocument::addPage()
     m_y = m_topMargin;
 }
 
-void PdfDocument::setFont(double sizePoints, bool underline)
-{
+void PdfDocument::setFont(double sizePoints, bool underline) {
     m_fontSize = sizePoints;
     m_underline = underline;
 }
 
-void PdfDocument::setTextColor(unsigned rgb)
-{
+void PdfDocument::setTextColor(unsigned rgb) {
     m_textColor = rgb;
 }
 
-void PdfDocument::setDrawColor(unsigned rgb)
-{
+void PdfDocument::setDrawColor(unsigned rgb) {
     m_drawColor = rgb;
 }
 
-void PdfDocument::setLineWidth(double mm)
-{
+void PdfDocument::setLineWidth(double mm) {
     m_lineWidth = mm;
 }
 
-double PdfDocument::encodedWidth(const QByteArray& encoded) const
-{
+double PdfDocument::encodedWidth(const QByteArray& encoded) const {
     double thousandths = 0;
     for (char c : encoded)
         thousandths += m_charWidths[uchar(c)];
     return thousandths * m_fontSize / 1000 / pointsPerMm;
 }
 
-double PdfDocument::textWidth(const QString& text) const
-{
+double PdfDocument::textWidth(const QString& text) const {
     return encodedWidth(toWinAnsi(text));
 }
 
-void PdfDocument::showText(double x, double baseline, const QByteArray& encoded, double wordSpacing)
-{
+void PdfDocument::showText(double x, double baseline, const QByteArray& encoded, double wordSpacing) {
     if (!m_page || encoded.isEmpty())
         return;
     HPDF_Page_SetRGBFill(m_page, red(m_textColor) / 255.0f, green(m_textColor) / 255.0f, blue(m_textColor) / 255.0f);
@@ -175,19 +156,16 @@ void PdfDocument::showText(double x, double baseline, const QByteArray& encoded,
     }
 }
 
-void PdfDocument::text(double x, double y, const QString& text)
-{
+void PdfDocument::text(double x, double y, const QString& text) {
     showText(x, y, toWinAnsi(text));
 }
 
-void PdfDocument::setXY(double x, double y)
-{
+void PdfDocument::setXY(double x, double y) {
     m_x = x;
     m_y = y;
 }
 
-void PdfDocument::cell(double width, double height, const QString& text, Border border, Align align)
-{
+void PdfDocument::cell(double width, double height, const QString& text, Border border, Align align) {
     const QByteArray encoded = toWinAnsi(text);
     const double textWidth = encodedWidth(encoded);
     double x = m_x + cellMargin;
@@ -203,8 +181,7 @@ void PdfDocument::cell(double width, double height, const QString& text, Border 
     m_x += width;
 }
 
-QList<PdfDocument::LineRange> PdfDocument::wrapEncoded(const QByteArray& text, double width) const
-{
+QList<PdfDocument::LineRange> PdfDocument::wrapEncoded(const QByteArray& text, double width) const {
     const double limit = width * 1000 * pointsPerMm / m_fontSize;
     QList<LineRange> lines;
     int start = 0;
@@ -241,15 +218,13 @@ QList<PdfDocument::LineRange> PdfDocument::wrapEncoded(const QByteArray& text, d
     return lines;
 }
 
-QStringList PdfDocument::paragraphs(const QString& text)
-{
+QStringList PdfDocument::paragraphs(const QString& text) {
     QString normalized = text;
     normalized.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return normalized.split(QLatin1Char('\n'));
 }
 
-QStringList PdfDocument::wrap(const QString& text, double width) const
-{
+QStringList PdfDocument::wrap(const QString& text, double width) const {
     QStringList result;
     for (const QString& paragraph : paragraphs(text)) {
         // WinAnsi gives one byte per code point, so byte ranges are code point ranges.
@@ -261,8 +236,7 @@ QStringList PdfDocument::wrap(const QString& text, double width) const
     return result;
 }
 
-void PdfDocument::multiCell(double width, double lineHeight, const QString& text, Border border, Align align)
-{
+void PdfDocument::multiCell(double width, double lineHeight, const QString& text, Border border, Align align) {
     QList<QByteArray> lines;
     QList<bool> paragraphEnds;
     for (const QString& paragraph : paragraphs(text)) {
@@ -302,21 +276,18 @@ void PdfDocument::multiCell(double width, double lineHeight, const QString& text
     m_x = left;
 }
 
-void PdfDocument::setAutoPageBreak(bool on, double bottomMargin, double topMargin)
-{
+void PdfDocument::setAutoPageBreak(bool on, double bottomMargin, double topMargin) {
     m_autoPageBreak = on;
     m_bottomMargin = bottomMargin;
     m_topMargin = topMargin;
 }
 
-void PdfDocument::applyDrawState()
-{
+void PdfDocument::applyDrawState() {
     HPDF_Page_SetRGBStroke(m_page, red(m_drawColor) / 255.0f, green(m_drawColor) / 255.0f, blue(m_drawColor) / 255.0f);
     HPDF_Page_SetLineWidth(m_page, HPDF_REAL(pt(m_lineWidth)));
 }
 
-void PdfDocument::line(double x1, double y1, double x2, double y2)
-{
+void PdfDocument::line(double x1, double y1, double x2, double y2) {
     if (!m_page)
         return;
     applyDrawState();
@@ -325,8 +296,7 @@ void PdfDocument::line(double x1, double y1, double x2, double y2)
     HPDF_Page_Stroke(m_page);
 }
 
-void PdfDocument::rect(double x, double y, double width, double height)
-{
+void PdfDocument::rect(double x, double y, double width, double height) {
     if (!m_page)
         return;
     applyDrawState();
@@ -335,8 +305,7 @@ void PdfDocument::rect(double x, double y, double width, double height)
     HPDF_Page_Stroke(m_page);
 }
 
-void PdfDocument::roundedRect(double x, double y, double width, double height, double radius)
-{
+void PdfDocument::roundedRect(double x, double y, double width, double height, double radius) {
     if (!m_page)
         return;
     radius = qMin(radius, qMin(width, height) / 2);
@@ -359,8 +328,7 @@ void PdfDocument::roundedRect(double x, double y, double width, double height, d
     HPDF_Page_ClosePathStroke(m_page);
 }
 
-PdfDocument::Image PdfDocument::loadDecodedImage(const QByteArray& bytes)
-{
+PdfDocument::Image PdfDocument::loadDecodedImage(const QByteArray& bytes) {
     const QImage decoded = QImage::fromData(bytes);
     if (decoded.isNull())
         return nullptr;
@@ -377,17 +345,16 @@ PdfDocument::Image PdfDocument::loadDecodedImage(const QByteArray& bytes)
         mask.reserve(alpha.width() * alpha.height());
         for (int row = 0; row < alpha.height(); ++row)
             mask.append(reinterpret_cast<const char*>(alpha.constScanLine(row)), alpha.width());
-        HPDF_Image smask = HPDF_LoadRawImageFromMem(m_doc, reinterpret_cast<const HPDF_BYTE*>(mask.constData()),
-                                                    HPDF_UINT(alpha.width()), HPDF_UINT(alpha.height()),
-                                                    HPDF_CS_DEVICE_GRAY, 8);
+        HPDF_Image smask =
+            HPDF_LoadRawImageFromMem(m_doc, reinterpret_cast<const HPDF_BYTE*>(mask.constData()),
+                                     HPDF_UINT(alpha.width()), HPDF_UINT(alpha.height()), HPDF_CS_DEVICE_GRAY, 8);
         if (smask)
             HPDF_Image_AddSMask(image, smask);
     }
     return image;
 }
 
-PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes)
-{
+PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return nullptr;
     const auto known = m_images.constFind(bytes);
@@ -410,8 +377,7 @@ PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes)
     return image;
 }
 
-bool PdfDocument::image(const QByteArray& bytes, double x, double y, double width, double height)
-{
+bool PdfDocument::image(const QByteArray& bytes, double x, double y, double width, double height) {
     HPDF_Image image = m_page ? loadImage(bytes) : nullptr;
     if (!image)
         return false;
@@ -431,8 +397,7 @@ bool PdfDocument::image(const QByteArray& bytes, double x, double y, double widt
     return true;
 }
 
-bool PdfDocument::imageFitted(const QByteArray& bytes, const QRectF& box)
-{
+bool PdfDocument::imageFitted(const QByteArray& bytes, const QRectF& box) {
     HPDF_Image image = m_page ? loadImage(bytes) : nullptr;
     if (!image)
         return false;
@@ -445,8 +410,7 @@ bool PdfDocument::imageFitted(const QByteArray& bytes, const QRectF& box)
                        height);
 }
 
-void PdfDocument::applyOpeningDisplay()
-{
+void PdfDocument::applyOpeningDisplay() {
     static constexpr HPDF_PageLayout layouts[] = {HPDF_PAGE_LAYOUT_SINGLE, HPDF_PAGE_LAYOUT_ONE_COLUMN,
                                                   HPDF_PAGE_LAYOUT_TWO_COLUMN_LEFT, HPDF_PAGE_LAYOUT_TWO_COLUMN_RIGHT};
     static constexpr HPDF_PageMode modes[] = {HPDF_PAGE_MODE_USE_NONE, HPDF_PAGE_MODE_USE_OUTLINE,
@@ -477,8 +441,7 @@ void PdfDocument::applyOpeningDisplay()
     HPDF_SetOpenAction(m_doc, destination);
 }
 
-QByteArray PdfDocument::save()
-{
+QByteArray PdfDocument::save() {
     applyOpeningDisplay();
     if (HPDF_SaveToStream(m_doc) != HPDF_OK)
         return {};
