@@ -9,15 +9,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 
 Fixture::Fixture()
-    : Fixture(Options{})
-{
-}
+    : Fixture(Options{}) {}
 
-Fixture::Fixture(const Options& options)
-{
+Fixture::Fixture(const Options& options) {
     if (options.startServer)
         m_server.listen();
     Settings settings;
@@ -42,62 +40,58 @@ Fixture::Fixture(const Options& options)
     m_app = std::make_unique<Flumora>(roots, settings, services);
 }
 
-Fixture::~Fixture()
-{
+Fixture::~Fixture() {
     m_app->http().manager()->clearConnectionCache();
     m_app.reset();
     settle();
 }
 
-void Fixture::start()
-{
+void Fixture::start() {
     m_app->window().show();
     m_app->start();
     settle();
 }
 
-void Fixture::settle(int ms)
-{
+void Fixture::settle(int ms) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(ms);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-View* Fixture::current()
-{
+View* Fixture::current() {
     return navigator().hasQuit() ? nullptr : navigator().activeView();
 }
 
-QString Fixture::currentClass()
-{
+QString Fixture::currentClass() {
     View* view = current();
     return view ? QString::fromLatin1(view->metaObject()->className()) : QString();
 }
 
-QString Fixture::title()
-{
+QString Fixture::title() {
     View* view = current();
     return view ? view->title() : QString();
 }
 
-int Fixture::depth()
-{
+int Fixture::depth() {
     return navigator().depth();
 }
 
-bool Fixture::tap(const QString& id)
-{
+bool Fixture::tap(const QString& id) {
     auto* widget = find<QWidget>(id);
     if (!widget || !widget->isVisible() || !widget->isEnabled())
         return false;
+    // A finger scrolls a control into view before tapping it.
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* scroller = qobject_cast<QScrollArea*>(parent))
+            scroller->ensureWidgetVisible(widget, 0, 0);
+    }
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle();
     return true;
 }
 
-bool Fixture::type(const QString& id, const QString& text)
-{
+bool Fixture::type(const QString& id, const QString& text) {
     auto* widget = find<QWidget>(id);
     if (!widget || !widget->isEnabled())
         return false;
@@ -107,8 +101,7 @@ bool Fixture::type(const QString& id, const QString& text)
     return true;
 }
 
-bool Fixture::clearText(const QString& id)
-{
+bool Fixture::clearText(const QString& id) {
     auto* widget = find<QWidget>(id);
     if (!widget || !widget->isEnabled())
         return false;
@@ -119,8 +112,7 @@ bool Fixture::clearText(const QString& id)
     return true;
 }
 
-bool Fixture::tapRow(const QString& listId, int index)
-{
+bool Fixture::tapRow(const QString& listId, int index) {
     auto* list = find<QListWidget>(listId);
     if (!list || !list->isVisible() || !list->isEnabled() || index < 0 || index >= list->count())
         return false;
@@ -132,13 +124,11 @@ bool Fixture::tapRow(const QString& listId, int index)
     return true;
 }
 
-bool Fixture::pickRow(const QString& dropDownId, int index)
-{
+bool Fixture::pickRow(const QString& dropDownId, int index) {
     return tap(dropDownId) && tapRow(QString::fromLatin1(DropDownList::rowsId), index);
 }
 
-void Fixture::pressBack()
-{
+void Fixture::pressBack() {
     QWidget* target = QApplication::focusWidget();
     if (!target || target->window() != &m_app->window())
         target = current() ? static_cast<QWidget*>(current()) : &m_app->window();
@@ -146,21 +136,18 @@ void Fixture::pressBack()
     settle();
 }
 
-void Fixture::pressMenu()
-{
+void Fixture::pressMenu() {
     QWidget* target = current() ? static_cast<QWidget*>(current()) : &m_app->window();
     QTest::keyClick(target, Qt::Key_F10);
     settle();
 }
 
-bool Fixture::chooseMenuItem(const QString& itemId)
-{
+bool Fixture::chooseMenuItem(const QString& itemId) {
     pressMenu();
     return tap(itemId);
 }
 
-QStringList Fixture::elementNames()
-{
+QStringList Fixture::elementNames() {
     QStringList names;
     View* view = current();
     if (!view)
