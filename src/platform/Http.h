@@ -3,17 +3,46 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QSslCertificate>
 #include <QString>
 #include <QUrl>
+#include <QVariantList>
+
+#include <functional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 // The app's HTTP client. Every request goes through one network access manager on the event thread.
 // A base address that is empty or not a valid http(s) URL sends nothing.
+//
+// Requests that report back take a context object: their handlers run on the event thread and only
+// while the context is alive, so a reply that arrives after its screen has gone acts on nothing.
+// A TLS error always fails the request; only the system's authorities and those added with
+// addTrustedAuthorities() are trusted.
 class Http : public QObject {
     Q_OBJECT
 public:
     using Fields = QList<QPair<QString, QString>>;
+    // The reply body of a request that ended with a 2xx status and no network or TLS error.
+    using ReplyHandler = std::function<void(const QByteArray& body)>;
+    // Why a request failed: no connection, a TLS error, an HTTP error status, a missing file.
+    using FailureHandler = std::function<void(const QString& reason)>;
+
+    // What an upload reports. Every handler may be left empty.
+    struct UploadHandlers {
+        // Bytes of the request body sent so far and in all. The trailing "0 of 0" that Qt reports
+        // once an upload has finished is not passed on.
+        std::function<void(qint64 sent, qint64 total)> progress;
+        // The whole file was sent and the host answered with a 2xx status (its body is not read).
+        std::function<void()> completed;
+        // The upload failed (see FailureHandler); completed is then never called.
+        FailureHandler failed;
+    };
+
+    // The field name of the file part, one for every upload of the app.
+    static constexpr const char* fileFieldName = "Filedata";
 
     explicit Http(QObject* parent = nullptr);
 
@@ -28,6 +57,40 @@ public:
     // Sends a GET and forgets it: the reply is never read and every failure is dropped.
     void getAndForget(const QString& base, const QString& path, const Fields& query);
 
+    // A GET with the query percent-encoded; the handlers report its end.
+    void get(const QString& base, const QString& path, const Fields& query, QObject* context, ReplyHandler onReply,
+             FailureHandler onFailure = {});
+
+    // A POST of the fields as "application/x-www-form-urlencoded", in the given order, each key
+    // and value percent-encoded (UTF-8, `+`, `&`, `=` and `%` included), nothing trimmed.
+    void postForm(const QString& base, const QString& path, const Fields& fields, QObject* context,
+                  ReplyHandler onReply, FailureHandler onFailure = {});
+
+    // A multipart/form-data POST of one file: one text part per field (each its own value, so no
+    // text can add or change a field; an empty text is sent as an empty value) and one file part
+    // named fileFieldName that carries the file's bytes under the file's own name. The file is
+    // read while it is sent; a file that cannot be opened fails the upload. The upload is not
+    // cancelled when the context goes: it runs to its end, unheard.
+    void upload(const QString& base, const QString& path, const Fields& fields, const QString& filePath,
+                QObject* context, UploadHandlers handlers);
+
+    // Adds certificate authorities to those this client trusts (for a host whose certificate is
+    // signed by an authority of its own, such as a test server's).
+    void addTrustedAuthorities(const QList<QSslCertificate>& authorities);
+
+    // A JSON reply as a list of values: the elements of a top-level array, or the one value of
+    // any other document (objects become QVariantMaps). ok is false for text that is not JSON.
+    static QVariantList decodeJson(const QByteArray& body, bool* ok = nullptr);
+    // An XML reply as a list of values: the text of each element that holds no element, in
+    // document order, with "true"/"false" read as booleans and decimal numbers as numbers.
+    // ok is false for text that is not well-formed XML.
+    static QVariantList decodeXml(const QByteArray& body, bool* ok = nullptr);
+
 private:
+    void prepare(QNetworkRequest& request) const;
+    void follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, FailureHandler onFailure);
+    static QString failureOf(QNetworkReply* reply);
+
     QNetworkAccessManager* m_manager;
+    QList<QSslCertificate> m_extraAuthorities;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/account/ServiceCall.h"
+
+#include <QString>
+
+class Http;
+
+// The login check of the account service. Its reply's first element is false when no account
+// has the e-mail, or a record whose `email` is the account's e-mail as the service stores it.
+class CheckUser {
+public:
+    enum class Reading { WrongEmail, LoggedIn, WrongPassword, Unreadable };
+
+    // What a login reply means for the e-mail as the field holds it now: false (or 0, or the empty
+    // text) is an unknown e-mail; a record whose `email` equals it exactly is a login; a missing or
+    // null first element says nothing; anything else is a wrong password.
+    static Reading read(const QVariantList& reply, const QString& typedEmail);
+
+    static constexpr const char* path = "/sync/checkLoginP.php";
+
+    // accountServiceUrl: the base address of the account service.
+    CheckUser(Http& http, QString accountServiceUrl);
+
+    // Sends u and p as typed; the reply (decoded from JSON) lands in the holder given the call.
+    PendingCall* ValidateUser(const QString& u, const QString& p);
+
+private:
+    Http& m_http;
+    QString m_base;
+};

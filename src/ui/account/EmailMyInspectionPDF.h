@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/account/ReportMailScreen.h"
+
+// E-mails a saved report again. Data object: `email` (the account e-mail) and `file` (the report's
+// path); the business name comes from the business profile.
+class EmailMyInspectionPDF : public ReportMailScreen {
+    Q_OBJECT
+public:
+    EmailMyInspectionPDF();
+
+protected:
+    QString businessName() const override;
+};

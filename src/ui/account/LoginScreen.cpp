@@ -1,0 +1,152 @@
+#include "ui/account/LoginScreen.h"
+
+#include "platform/controls/BusyIndicator.h"
+#include "platform/controls/Page.h"
+#include "platform/view/Application.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "platform/view/ViewChrome.h"
+#include "ui/account/AccountForm.h"
+#include "ui/account/EmailReminder.h"
+#include "ui/account/createAccount.h"
+#include "ui/shell/Chrome.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+LoginScreen::LoginScreen()
+    : checkUser(Application::instance()->http(),
+                Application::instance()->setting(QStringLiteral("accountServiceUrl"))) {
+    setTitle(QStringLiteral("Export Inspection"));
+    Chrome::noViewChrome(this);
+    biBusy = new BusyIndicator;
+    biBusy->setObjectName(QStringLiteral("biBusy"));
+    biBusy->hide();
+    chrome()->addActionWidget(biBusy);
+
+    auto* page = new Page;
+    tiEmail = AccountForm::addField(page, "tiEmail", QStringLiteral("Account email"));
+    tiEmail->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    tiPass = AccountForm::addField(page, "tiPass", QStringLiteral("Password"));
+    tiPass->setEchoMode(QLineEdit::Password);
+    tiPass->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    chkSave = new QCheckBox(QStringLiteral("Remember me on this phone"));
+    chkSave->setObjectName(QStringLiteral("chkSave"));
+    chkSave->setChecked(true);
+    page->column()->addWidget(chkSave);
+    lblAlert = AccountForm::addAlert(page, "lblAlert");
+
+    auto* login = AccountForm::addButton(page, "btnLogin", QStringLiteral("Login"));
+    makePrimary(login);
+    connect(login, &QPushButton::clicked, this, &LoginScreen::btnLogin_clickHandler);
+    connect(AccountForm::addButton(page, "btnCancel", QStringLiteral("Cancel")), &QPushButton::clicked, this,
+            &LoginScreen::btnCancel_clickHandler);
+    page->column()->addSpacing(16);
+    connect(AccountForm::addButton(page, "btnCreate", QStringLiteral("Create Account")), &QPushButton::clicked, this,
+            &LoginScreen::btnCreate_clickHandler);
+    connect(AccountForm::addButton(page, "btnForgot", QStringLiteral("Forgot Password?")), &QPushButton::clicked, this,
+            &LoginScreen::btnForgot_clickHandler);
+    page->column()->addStretch(1);
+    addElement(page);
+}
+
+LoginScreen::~LoginScreen() = default;
+
+void LoginScreen::added() {
+    // Whatever was above this screen (the next screen, account creation, password reset) has
+    // closed: this screen closes too, so the user lands where the login was opened from.
+    if (hasReturnNotice()) {
+        m_closing = true;
+        navigator()->pop();
+    }
+}
+
+void LoginScreen::creationComplete() {
+    if (!m_closing)
+        GetLogin();
+}
+
+void LoginScreen::GetLogin() {
+    m_store = std::make_unique<UserStore>(Application::instance()->storage());
+    const Record row = m_store->rememberedRow();
+    if (row.isEmpty())
+        return;
+    updateFlag = true;
+    tiEmail->setText(row.value(QStringLiteral("u")).toString());
+    // A login that chose to forget the account is offered the same choice again.
+    chkSave->setChecked(!row.value(QStringLiteral("u")).isNull());
+    const QVariant rowPass = row.value(QStringLiteral("pass"));
+    Application::instance()->services().credentials->read(
+        QString::fromLatin1(UserStore::passwordKey), this,
+        [this, rowPass](bool found, const QString& secret) { fillPassword(found, secret, rowPass); });
+}
+
+void LoginScreen::fillPassword(bool found, const QString& secret, const QVariant& rowPass) {
+    // The store answers later; a password the user has begun to type is left alone.
+    if (tiPass->text().isEmpty())
+        tiPass->setText(found ? secret : rowPass.toString());
+}
+
+void LoginScreen::btnLogin_clickHandler() {
+    if (tiEmail->text().isEmpty() || tiPass->text().isEmpty()) {
+        if (tiEmail->text().isEmpty())
+            tiEmail->setPlaceholderText(QStringLiteral("Enter your email"));
+        if (tiPass->text().isEmpty())
+            tiPass->setPlaceholderText(QStringLiteral("Enter your Password"));
+        return;
+    }
+    biBusy->show();
+    ValidateUserResult.attach([this] { confirmUser(); });
+    validateUser();
+}
+
+void LoginScreen::validateUser() {
+    ValidateUserResult.setToken(checkUser.ValidateUser(tiEmail->text(), tiPass->text()));
+}
+
+void LoginScreen::confirmUser() {
+    const CheckUser::Reading reading = CheckUser::read(ValidateUserResult.lastResult(), tiEmail->text());
+    if (reading == CheckUser::Reading::Unreadable)
+        return;
+    biBusy->hide();
+    ValidateUserResult.detach();
+    if (reading == CheckUser::Reading::WrongEmail) {
+        lblAlert->setText(QStringLiteral("Wrong Email!"));
+    } else if (reading == CheckUser::Reading::WrongPassword) {
+        lblAlert->setText(QStringLiteral("Wrong password!"));
+    } else {
+        const QString email = tiEmail->text();
+        rememberAccount();
+        m_store.reset();
+        commenceSending(email);
+    }
+}
+
+void LoginScreen::rememberAccount() {
+    CredentialStore* credentials = Application::instance()->services().credentials;
+    const QString key = QString::fromLatin1(UserStore::passwordKey);
+    // The store finishes on its own after this screen is covered; nobody waits for its answer.
+    QObject* context = navigator();
+    if (chkSave->isChecked()) {
+        m_store->save(tiEmail->text(), updateFlag);
+        credentials->write(key, tiPass->text(), context, [](bool) {});
+    } else {
+        m_store->save(QString(), updateFlag);
+        credentials->remove(key, context, [](bool) {});
+    }
+}
+
+void LoginScreen::btnCancel_clickHandler() {
+    navigator()->pop();
+}
+
+void LoginScreen::btnCreate_clickHandler() {
+    navigator()->push<createAccount>();
+}
+
+void LoginScreen::btnForgot_clickHandler() {
+    navigator()->push<EmailReminder>();
+}

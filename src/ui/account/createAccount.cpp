@@ -1,0 +1,86 @@
+#include "ui/account/createAccount.h"
+
+#include "platform/controls/BusyIndicator.h"
+#include "platform/controls/Page.h"
+#include "platform/view/Application.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "ui/account/AccountForm.h"
+#include "ui/shell/Chrome.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+createAccount::createAccount()
+    : checkAccountAvailable(Application::instance()->http(),
+                            Application::instance()->setting(QStringLiteral("accountServiceUrl")))
+    , makeNewUserAccount(Application::instance()->http(),
+                         Application::instance()->setting(QStringLiteral("accountServiceUrl"))) {
+    setTitle(QStringLiteral("Create Sync Account"));
+    Chrome::noViewChrome(this);
+    setProperty("whiteBack", true);
+
+    auto* page = new Page;
+    e = AccountForm::addField(page, "e", QStringLiteral("Email"));
+    e->setInputMethodHints(Qt::ImhEmailCharactersOnly | Qt::ImhNoAutoUppercase);
+    p = AccountForm::addField(page, "p", QStringLiteral("Password"));
+    p->setEchoMode(QLineEdit::Password);
+    p->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    alert = AccountForm::addAlert(page);
+    bi = AccountForm::addBusyIndicator(page);
+    btnCreate = AccountForm::addButton(page, "btnCreate", QStringLiteral("Create Account"));
+    makePrimary(btnCreate);
+    btnCancel = AccountForm::addButton(page, "btnCancel", QStringLiteral("Cancel"));
+    page->column()->addStretch(1);
+    addElement(page);
+
+    connect(btnCreate, &QPushButton::clicked, this, &createAccount::btnCreate_clickHandler);
+    connect(btnCancel, &QPushButton::clicked, this, &createAccount::btnCancel_clickHandler);
+}
+
+void createAccount::btnCreate_clickHandler() {
+    if (e->text().isEmpty() || p->text().isEmpty()) {
+        alert->setText(QStringLiteral("Please enter both email and password"));
+        return;
+    }
+    bi->show();
+    CheckEmailAvailableResult.attach([this] { CheckAvailability(); });
+    checkEmailAvailable();
+}
+
+void createAccount::checkEmailAvailable() {
+    CheckEmailAvailableResult.setToken(checkAccountAvailable.CheckEmailAvailable(e->text(), p->text()));
+}
+
+void createAccount::CheckAvailability() {
+    const bool inUse = readsAsTrue(CheckEmailAvailableResult.firstResult());
+    CheckEmailAvailableResult.detach();
+    if (inUse) {
+        alert->setText(QStringLiteral("Email already in use."));
+        bi->hide();
+        return;
+    }
+    CreateNewUserResult.attach([this] { completeReg(); });
+    createNewUser();
+}
+
+void createAccount::createNewUser() {
+    CreateNewUserResult.setToken(makeNewUserAccount.CreateNewUser(e->text(), p->text()));
+}
+
+void createAccount::completeReg() {
+    bi->hide();
+    if (readsAsTrue(CreateNewUserResult.firstResult())) {
+        alert->setText(QStringLiteral("Account Creation Successful!"));
+        btnCancel->setText(QStringLiteral("OK"));
+        btnCreate->setEnabled(false);
+    } else {
+        alert->setText(QStringLiteral("There was an error."));
+    }
+}
+
+void createAccount::btnCancel_clickHandler() {
+    navigator()->pop();
+}
