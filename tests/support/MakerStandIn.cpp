@@ -7,8 +7,7 @@
 #include <QUrlQuery>
 
 namespace {
-QList<QPair<QString, QString>> decodePairs(const QByteArray& text)
-{
+QList<QPair<QString, QString>> decodePairs(const QByteArray& text) {
     QList<QPair<QString, QString>> out;
     if (text.isEmpty())
         return out;
@@ -24,15 +23,13 @@ QList<QPair<QString, QString>> decodePairs(const QByteArray& text)
     return out;
 }
 
-QString headerParameter(const QString& header, const QString& name)
-{
+QString headerParameter(const QString& header, const QString& name) {
     const QRegularExpression re(name + QStringLiteral("=\"([^\"]*)\""));
     const auto m = re.match(header);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void parseMultipart(MakerStandIn::Request& request, const QString& contentType)
-{
+void parseMultipart(MakerStandIn::Request& request, const QString& contentType) {
     const QRegularExpression re(QStringLiteral("boundary=\"?([^\";]+)\"?"));
     const auto m = re.match(contentType);
     if (!m.hasMatch())
@@ -70,16 +67,14 @@ void parseMultipart(MakerStandIn::Request& request, const QString& contentType)
 }
 } // namespace
 
-QString MakerStandIn::Request::queryValue(const QString& key) const
-{
+QString MakerStandIn::Request::queryValue(const QString& key) const {
     for (const auto& [k, v] : query)
         if (k == key)
             return v;
     return {};
 }
 
-QString MakerStandIn::Request::formValue(const QString& key) const
-{
+QString MakerStandIn::Request::formValue(const QString& key) const {
     for (const auto& [k, v] : form)
         if (k == key)
             return v;
@@ -87,28 +82,23 @@ QString MakerStandIn::Request::formValue(const QString& key) const
 }
 
 MakerStandIn::MakerStandIn(QObject* parent)
-    : QObject(parent)
-{
+    : QObject(parent) {
     connect(&m_server, &QTcpServer::newConnection, this, &MakerStandIn::onConnection);
 }
 
-bool MakerStandIn::listen()
-{
+bool MakerStandIn::listen() {
     return m_server.listen(QHostAddress::LocalHost, 0);
 }
 
-void MakerStandIn::close()
-{
+void MakerStandIn::close() {
     m_server.close();
 }
 
-QString MakerStandIn::baseUrl() const
-{
+QString MakerStandIn::baseUrl() const {
     return QStringLiteral("http://127.0.0.1:%1").arg(port());
 }
 
-QList<MakerStandIn::Request> MakerStandIn::requestsTo(const QString& path) const
-{
+QList<MakerStandIn::Request> MakerStandIn::requestsTo(const QString& path) const {
     QList<Request> out;
     for (const Request& r : m_requests)
         if (r.path == path)
@@ -116,13 +106,11 @@ QList<MakerStandIn::Request> MakerStandIn::requestsTo(const QString& path) const
     return out;
 }
 
-bool MakerStandIn::waitForRequests(int n, int timeoutMs)
-{
+bool MakerStandIn::waitForRequests(int n, int timeoutMs) {
     return QTest::qWaitFor([&] { return m_requests.size() >= n; }, timeoutMs);
 }
 
-void MakerStandIn::onConnection()
-{
+void MakerStandIn::onConnection() {
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
@@ -132,16 +120,14 @@ void MakerStandIn::onConnection()
     }
 }
 
-void MakerStandIn::onData(QTcpSocket* socket)
-{
+void MakerStandIn::onData(QTcpSocket* socket) {
     QByteArray& buffer = m_buffers[socket];
     buffer += socket->readAll();
     while (tryParse(socket, buffer)) {
     }
 }
 
-bool MakerStandIn::tryParse(QTcpSocket* socket, QByteArray& buffer)
-{
+bool MakerStandIn::tryParse(QTcpSocket* socket, QByteArray& buffer) {
     const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
     if (headEnd < 0)
         return false;
@@ -175,10 +161,20 @@ bool MakerStandIn::tryParse(QTcpSocket* socket, QByteArray& buffer)
     m_requests.append(request);
 
     const Reply reply = m_replies.value(request.path);
-    if (reply.drop) {
-        socket->abort();
+    if (reply.hold) {
+        m_held.append({socket, request.path});
         emit requestReceived();
         return false;
+    }
+    answer(socket, reply);
+    emit requestReceived();
+    return false;
+}
+
+void MakerStandIn::answer(QTcpSocket* socket, const Reply& reply) {
+    if (reply.drop) {
+        socket->abort();
+        return;
     }
     QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
     out += "Content-Type: " + reply.contentType + "\r\n";
@@ -187,6 +183,15 @@ bool MakerStandIn::tryParse(QTcpSocket* socket, QByteArray& buffer)
     out += reply.body;
     socket->write(out);
     socket->disconnectFromHost();
-    emit requestReceived();
-    return false;
+}
+
+void MakerStandIn::releaseHeld() {
+    const auto held = std::exchange(m_held, {});
+    for (const auto& [socket, path] : held) {
+        if (!socket)
+            continue;
+        Reply reply = m_replies.value(path);
+        reply.hold = false;
+        answer(socket, reply);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QTcpServer>
 
@@ -21,10 +22,10 @@ public:
     struct Request {
         QString method;
         QString path;
-        QList<QPair<QString, QString>> query;   // decoded, in order
-        QList<QPair<QString, QString>> form;    // url-encoded body or multipart text parts, decoded
+        QList<QPair<QString, QString>> query; // decoded, in order
+        QList<QPair<QString, QString>> form;  // url-encoded body or multipart text parts, decoded
         QList<FilePart> files;
-        QMap<QString, QString> headers;         // lower-case names
+        QMap<QString, QString> headers; // lower-case names
         QByteArray body;
 
         QString queryValue(const QString& key) const;
@@ -36,13 +37,15 @@ public:
         QByteArray contentType = "text/plain";
         // When true, the connection is closed without an answer.
         bool drop = false;
+        // When true, the request is recorded and its answer waits for releaseHeld().
+        bool hold = false;
     };
 
     explicit MakerStandIn(QObject* parent = nullptr);
 
     bool listen();
     void close();
-    QString baseUrl() const;   // http://127.0.0.1:<port>
+    QString baseUrl() const; // http://127.0.0.1:<port>
     quint16 port() const { return m_server.serverPort(); }
 
     void setReply(const QString& path, const Reply& reply) { m_replies.insert(path, reply); }
@@ -51,6 +54,8 @@ public:
     void clear() { m_requests.clear(); }
     // Waits, running the event loop, until at least n requests arrived.
     bool waitForRequests(int n, int timeoutMs = 5000);
+    // Answers every held request now, with the reply its path has at this moment (hold ignored).
+    void releaseHeld();
 
 signals:
     void requestReceived();
@@ -59,9 +64,11 @@ private:
     void onConnection();
     void onData(QTcpSocket* socket);
     bool tryParse(QTcpSocket* socket, QByteArray& buffer);
+    void answer(QTcpSocket* socket, const Reply& reply);
 
     QTcpServer m_server;
     QMap<QTcpSocket*, QByteArray> m_buffers;
     QMap<QString, Reply> m_replies;
     QList<Request> m_requests;
+    QList<QPair<QPointer<QTcpSocket>, QString>> m_held;
 };
