@@ -1,0 +1,51 @@
+#include "ui/calculators/CapacityChartModel.h"
+
+#include <QColor>
+
+CapacityChartModel::CapacityChartModel(GasVentTables::Chart chart, QObject* parent)
+    : QAbstractTableModel(parent)
+    , m_chart(std::move(chart)) {}
+
+int CapacityChartModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_chart.keys.size());
+}
+
+int CapacityChartModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0
+                            : int(m_chart.keyHeadings.size() + m_chart.diameters.size() * m_chart.valueHeadings.size());
+}
+
+QString CapacityChartModel::cellText(int row, int column) const {
+    const int keyColumns = int(m_chart.keyHeadings.size());
+    if (column < keyColumns)
+        return m_chart.keys[row][column];
+    const QString cell = m_chart.cells[row][column - keyColumns];
+    return cell.isEmpty() ? QString::fromUtf8(notGiven) : cell;
+}
+
+QVariant CapacityChartModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid())
+        return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(index.row(), index.column());
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::ForegroundRole:
+        return index.column() < m_chart.keyHeadings.size() ? QColor(0x4A, 0x4A, 0x4A) : QColor(0x1B, 0x1B, 0x1B);
+    default:
+        return {};
+    }
+}
+
+QVariant CapacityChartModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const int keyColumns = int(m_chart.keyHeadings.size());
+    if (section < keyColumns)
+        return QStringLiteral("\n") + m_chart.keyHeadings[section];
+    const int value = section - keyColumns;
+    const int group = value / int(m_chart.valueHeadings.size());
+    return QStringLiteral("%1 in\n").arg(m_chart.diameters[group]) +
+           m_chart.valueHeadings[value % m_chart.valueHeadings.size()];
+}

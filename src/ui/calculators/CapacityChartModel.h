@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/calculators/GasVentTables.h"
+
+#include <QAbstractTableModel>
+
+// A gas vent capacity chart as a table: the grid keys first, then each diameter's capacity
+// columns. A cell the data does not give shows a dash; "NR" shows as it is.
+class CapacityChartModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    static constexpr const char* notGiven = "\u2013";
+
+    explicit CapacityChartModel(GasVentTables::Chart chart, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QString cellText(int row, int column) const;
+
+    GasVentTables::Chart m_chart;
+};

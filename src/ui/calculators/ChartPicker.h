@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class View;
+
+// The content of a venting chart picker: an optional picture of vent pipe and fittings, a line of
+// guidance and one large button per choice.
+namespace ChartPicker {
+struct Choice {
+    QString id;
+    QString caption;
+    std::function<void()> onTap;
+    // A link whose address is not set is shown disabled.
+    bool enabled = true;
+};
+
+void build(View* view, const QString& guidance, const QList<Choice>& choices, bool withPicture);
+} // namespace ChartPicker

@@ -1,0 +1,4 @@
+#include "ui/calculators/dwcvChart.h"
+
+dwcvChart::dwcvChart()
+    : CapacityChartPage(QStringLiteral("dwcvChart")) {}

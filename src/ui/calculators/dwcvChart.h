@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/CapacityChartPage.h"
+
+class dwcvChart : public CapacityChartPage {
+    Q_OBJECT
+public:
+    dwcvChart();
+};

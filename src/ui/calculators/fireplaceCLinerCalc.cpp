@@ -1,0 +1,4 @@
+#include "ui/calculators/fireplaceCLinerCalc.h"
+
+fireplaceCLinerCalc::fireplaceCLinerCalc()
+    : LinerCalculator(FireplaceLiner::Kind::Corner) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/LinerCalculator.h"
+
+class fireplaceCLinerCalc : public LinerCalculator {
+    Q_OBJECT
+public:
+    fireplaceCLinerCalc();
+};

@@ -1,0 +1,4 @@
+#include "ui/calculators/fireplaceFLinerCalc.h"
+
+fireplaceFLinerCalc::fireplaceFLinerCalc()
+    : LinerCalculator(FireplaceLiner::Kind::FreeStanding) {}

@@ -1,0 +1,4 @@
+#include "ui/calculators/fireplaceLinerCalc.h"
+
+fireplaceLinerCalc::fireplaceLinerCalc()
+    : LinerCalculator(FireplaceLiner::Kind::SingleSided) {}

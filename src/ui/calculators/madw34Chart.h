@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/CapacityChartPage.h"
+
+class madw34Chart : public CapacityChartPage {
+    Q_OBJECT
+public:
+    madw34Chart();
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/CapacityChartPage.h"
+
+class madw78Chart : public CapacityChartPage {
+    Q_OBJECT
+public:
+    madw78Chart();
+};

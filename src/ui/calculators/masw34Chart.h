@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/CapacityChartPage.h"
+
+class masw34Chart : public CapacityChartPage {
+    Q_OBJECT
+public:
+    masw34Chart();
+};

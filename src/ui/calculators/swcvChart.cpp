@@ -1,0 +1,4 @@
+#include "ui/calculators/swcvChart.h"
+
+swcvChart::swcvChart()
+    : CapacityChartPage(QStringLiteral("swcvChart")) {}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/calculators/CapacityChartPage.h"
+
+class swcvChart : public CapacityChartPage {
+    Q_OBJECT
+public:
+    swcvChart();
+};
