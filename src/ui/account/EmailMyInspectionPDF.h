@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Record.h"
 #include "ui/account/ReportMailScreen.h"
 
 // E-mails a saved report again. Data object: `email` (the account e-mail) and `file` (the report's
@@ -10,5 +11,9 @@ public:
     EmailMyInspectionPDF();
 
 protected:
+    void creationComplete() override;
     QString businessName() const override;
+
+private:
+    Record BusinessInfo;
 };

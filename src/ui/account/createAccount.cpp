@@ -7,6 +7,7 @@
 #include "platform/view/Style.h"
 #include "ui/account/AccountForm.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/Skins.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -20,7 +21,7 @@ createAccount::createAccount()
                          Application::instance()->setting(QStringLiteral("accountServiceUrl"))) {
     setTitle(QStringLiteral("Create Sync Account"));
     Chrome::noViewChrome(this);
-    setProperty("whiteBack", true);
+    Skins::whiteBack(this);
 
     auto* page = new Page;
     e = AccountForm::addField(page, "e", QStringLiteral("Email"));

@@ -238,6 +238,8 @@ void ReportMailTest::deleteRemovesTheReportAndReturns() {
 void ReportMailTest::savedReportIsMailedWithTheProfileNameAndOkReturnsToIt() {
     Fixture f;
     const QString smith = saveReport(f, "Smith.pdf");
+    f.storage().copyTemplate("BusinessInfo.db");
+    Database(f.privatePath("BusinessInfo.db")).exec("UPDATE info SET BusinessName = 'Flue & Co = best' WHERE id = 1");
     f.start();
     f.navigator().push<InspectionPDFList>();
     Fixture::settle();
@@ -253,7 +255,10 @@ void ReportMailTest::savedReportIsMailedWithTheProfileNameAndOkReturnsToIt() {
     f.type("tiCustomer", "c@example.com");
     FLUMORA_TAP(f, "btnSend");
     QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
-    QCOMPARE(f.server().requestsTo("/FlumoraSendIt.php").value(0).files.value(0).fileName, QString("Smith.pdf"));
+    const auto request = f.server().requestsTo("/FlumoraSendIt.php").value(0);
+    QCOMPARE(request.files.value(0).fileName, QString("Smith.pdf"));
+    QCOMPARE(request.formValue("bn"), QString("Flue & Co = best"));
+    QCOMPARE(request.formValue("uEmail"), QString("me@example.com"));
     FLUMORA_TAP(f, "btnCancel");
     QCOMPARE(f.currentClass(), QString("ViewPDF"));
     QCOMPARE(f.current()->data().value("file").toString(), smith);

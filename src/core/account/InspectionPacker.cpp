@@ -1,0 +1,107 @@
+#include "core/account/InspectionPacker.h"
+
+#include "platform/Database.h"
+#include "platform/Storage.h"
+
+#include <QFileInfo>
+
+namespace {
+QString inFolder(const QString& name) {
+    return QString::fromLatin1(InspectionPacker::folder) + QLatin1Char('/') + name;
+}
+
+// A stored photo name is used only when it names a plain file in its inspection's folder.
+bool isPlainFileName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+}
+
+QString photoOf(const Storage& storage, const Record& finding, qint64 inspectionId) {
+    const QString image = finding.value(QStringLiteral("image")).toString();
+    if (!isPlainFileName(image))
+        return {};
+    const QString photo = QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(image);
+    return QFileInfo(storage.path(Storage::Root::Shared, photo)).isFile() ? photo : QString();
+}
+
+// A copy left from an earlier visit that drew the same prefix is replaced by this visit's photo.
+bool copyPhoto(const Storage& storage, const QString& photo, const QString& copyName) {
+    const QString target = inFolder(copyName);
+    if (storage.exists(Storage::Root::Private, target))
+        storage.remove(Storage::Root::Private, target);
+    return storage.copy(Storage::Root::Shared, photo, Storage::Root::Private, target, false);
+}
+} // namespace
+
+const QStringList& InspectionPacker::schemaStatements() {
+    static const QStringList statements{
+        QStringLiteral("DROP TABLE IF EXISTS people"),
+        QStringLiteral("DROP TABLE IF EXISTS insParts"),
+        QStringLiteral("CREATE TABLE people (    pid INTEGER,     Name TEXT,     Address TEXT,     City TEXT,     "
+                       "State TEXT,     Zip TEXT,     Telephone TEXT,     Email TEXT,     LevelOfInspection "
+                       "VARCHAR(254),     Montha VARCHAR(50),    Daya VARCHAR(50),    Yeara VARCHAR(50))"),
+        QStringLiteral("CREATE TABLE insParts (    ID INTEGER PRIMARY KEY AUTOINCREMENT,     InspectionID INTEGER,     "
+                       "PartDetail VARCHAR(254),     Result VARCHAR(254),     UserNote TEXT,     image TEXT,     "
+                       "PartName VARCHAR(254),     PartType VARCHAR(254))"),
+    };
+    return statements;
+}
+
+QString InspectionPacker::customerName(const QString& name) {
+    QString compact;
+    for (const QChar c : name)
+        if (!c.isSpace())
+            compact += c;
+    return Storage::sanitizeFileName(compact);
+}
+
+InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Record& inspection,
+                                                const QList<Record>& findings, int rand) {
+    Packed packed;
+    storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder));
+    const QString dbName = customerName(inspection.value(QStringLiteral("Name")).toString()) + QStringLiteral(".db");
+    // An empty file is an empty SQLite database; the store layer opens only files that exist.
+    if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
+        storage.write(Storage::Root::Private, inFolder(dbName), {});
+    Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
+    for (const QString& statement : schemaStatements())
+        db.exec(statement);
+    packed.status << QStringLiteral("Created Export File...") << QStringLiteral("Extracting Data....");
+    packed.fileArray << dbName;
+
+    Record person{{QStringLiteral("pid"), inspection.value(QStringLiteral("ID"))}};
+    for (const char* column : {"Name", "Address", "City", "State", "Zip", "Telephone", "Email", "LevelOfInspection",
+                               "Montha", "Daya", "Yeara"})
+        person.insert(QString::fromLatin1(column), inspection.value(QString::fromLatin1(column)));
+    db.exec(QStringLiteral("INSERT INTO people (pid, Name, Address, City, State, Zip, Telephone, Email, "
+                           "LevelOfInspection, Montha, Daya, Yeara) VALUES (@pid, @Name, @Address, @City, @State, "
+                           "@Zip, @Telephone, @Email, @LevelOfInspection, @Montha, @Daya, @Yeara)"),
+            person);
+
+    const qint64 inspectionId = inspection.value(QStringLiteral("ID")).toLongLong();
+    for (const Record& finding : findings) {
+        const QString photo = photoOf(storage, finding, inspectionId);
+        const QString image = finding.value(QStringLiteral("image")).toString();
+        const QString copyName = QString::number(rand) + image;
+        const bool withPhoto = !photo.isEmpty() && copyPhoto(storage, photo, copyName);
+        Record row;
+        for (const char* column : {"InspectionID", "PartDetail", "Result", "UserNote", "PartName", "PartType"})
+            row.insert(QString::fromLatin1(column), finding.value(QString::fromLatin1(column)));
+        row.insert(QStringLiteral("image"), withPhoto ? QVariant(copyName) : QVariant());
+        db.exec(QStringLiteral("INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, "
+                               "PartType) VALUES (@InspectionID, @PartDetail, @Result, @UserNote, @image, @PartName, "
+                               "@PartType)"),
+                row);
+        if (withPhoto) {
+            packed.fileArray << copyName;
+            packed.status << QStringLiteral("Adding Image: ") + image;
+        }
+    }
+    packed.status << QStringLiteral("Ready To Send");
+    return packed;
+}
+
+void InspectionPacker::removePacked(const Storage& storage, const QStringList& fileArray) {
+    for (const QString& name : fileArray)
+        storage.remove(Storage::Root::Private, inFolder(name));
+}
