@@ -109,7 +109,7 @@ void PdfDocumentTest::justifiedBlockFillsEveryLineButTheLast() {
     pdf.setXY(65, 115);
     const QString sentence = QStringLiteral("A chimney that is swept every year and inspected by a trained person "
                                             "rarely surprises its owner with a fire in the flue.");
-    const QStringList lines = pdf.wrap(sentence, 80);
+    const QStringList lines = pdf.wrap(sentence, 78);
     QVERIFY(lines.size() >= 3);
     pdf.multiCell(80, 5, sentence);
     QCOMPARE(pdf.y(), 115 + 5.0 * lines.size());
@@ -164,8 +164,8 @@ void PdfDocumentTest::wrapBreaksAsAWordProcessor_data() {
     QTest::newRow("fits") << "Flue liner" << 80.0 << QStringList{"Flue liner"};
     QTest::newRow("empty") << "" << 80.0 << QStringList{""};
     QTest::newRow("line breaks") << "One\nTwo\r\nThree" << 80.0 << QStringList{"One", "Two", "Three"};
-    QTest::newRow("blanks at a break vanish") << "aaaa     bbbb" << 12.0 << QStringList{"aaaa", "bbbb"};
-    QTest::newRow("long word broken inside") << "WWWWWWWWWW" << 20.0 << QStringList{"WWWWW", "WWWWW"};
+    QTest::newRow("blanks at a break vanish") << "aaaa     bbbb" << 10.0 << QStringList{"aaaa", "bbbb"};
+    QTest::newRow("long word broken inside") << "WWWWWWWWWW" << 18.0 << QStringList{"WWWWW", "WWWWW"};
 }
 
 void PdfDocumentTest::wrapBreaksAsAWordProcessor() {
@@ -252,6 +252,7 @@ void PdfDocumentTest::picturesArePlacedAtTheirSize() {
     PdfDocument pdf;
     pdf.addPage();
     QVERIFY(pdf.image(encodedPicture(filled(160, 80, Qt::black), "JPEG"), 55, 10, 80));
+    QCOMPARE(pdf.imagePixels(encodedPicture(filled(160, 80, Qt::black), "JPEG")), QSize(160, 80));
     QVERIFY(pdf.image(encodedPicture(filled(100, 100, Qt::black), "PNG"), 110, 100, 25, 50));
     const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
     const QList<PdfProbe::Picture> pictures = probe.pictures();
@@ -307,6 +308,7 @@ void PdfDocumentTest::bytesWithoutAPictureAreRefused() {
     QVERIFY(!pdf.image(QByteArray("not a picture at all"), 10, 10, 20));
     QVERIFY(!pdf.image(QByteArray("\xFF\xD8\xFF\xE0 broken jpeg"), 10, 10, 20));
     QVERIFY(!pdf.imageFitted(QByteArray("GIF89a"), QRectF(0, 0, 100, 100)));
+    QVERIFY(!pdf.imagePixels(QByteArray("GIF89a")).isValid());
     pdf.setFont(12);
     pdf.text(10, 50, QStringLiteral("still writing"));
     const PdfProbe probe = PdfProbe::fromBytes(pdf.save());

@@ -229,7 +229,7 @@ QStringList PdfDocument::wrap(const QString& text, double width) const {
     for (const QString& paragraph : paragraphs(text)) {
         // WinAnsi gives one byte per code point, so byte ranges are code point ranges.
         const QList<uint> points = paragraph.toUcs4();
-        for (const LineRange& line : wrapEncoded(toWinAnsi(paragraph), width - 2 * cellMargin))
+        for (const LineRange& line : wrapEncoded(toWinAnsi(paragraph), width))
             result.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()) + line.start,
                                             line.end - line.start));
     }
@@ -395,6 +395,12 @@ bool PdfDocument::image(const QByteArray& bytes, double x, double y, double widt
     HPDF_Page_DrawImage(m_page, image, HPDF_REAL(pt(x)), HPDF_REAL(ptY(y + height)), HPDF_REAL(pt(width)),
                         HPDF_REAL(pt(height)));
     return true;
+}
+
+QSize PdfDocument::imagePixels(const QByteArray& bytes)
+{
+    HPDF_Image image = loadImage(bytes);
+    return image ? QSize(int(HPDF_Image_GetWidth(image)), int(HPDF_Image_GetHeight(image))) : QSize();
 }
 
 bool PdfDocument::imageFitted(const QByteArray& bytes, const QRectF& box) {

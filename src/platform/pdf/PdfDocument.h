@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -66,8 +67,8 @@ public:
 
     // The width of a text in the current font and size, in mm.
     double textWidth(const QString& text) const;
-    // Breaks a text into the lines a multi-line cell of that width writes (line breaks start
-    // new lines; a word longer than the width is broken inside).
+    // Breaks a text into lines no wider than the width, as a multi-line cell does within its
+    // margins (line breaks start new lines; a word longer than the width is broken inside).
     QStringList wrap(const QString& text, double width) const;
 
     void text(double x, double y, const QString& text);
@@ -94,6 +95,8 @@ public:
     // A JPEG, PNG or other picture Qt can decode. A width or height of 0 follows from the other
     // through the picture's proportions. False when the bytes hold no picture (nothing is drawn).
     bool image(const QByteArray& bytes, double x, double y, double width, double height = 0);
+    // The picture's size in pixels; invalid when the bytes hold no picture.
+    QSize imagePixels(const QByteArray& bytes);
     // The picture scaled to fit the box with its proportions, centred in it (small ones enlarged).
     bool imageFitted(const QByteArray& bytes, const QRectF& box);
 

@@ -3,6 +3,7 @@
 #include "core/reports/BusinessInfoStore.h"
 #include "core/reports/BusinessLogo.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -84,9 +85,9 @@ businessInfoMain::~businessInfoMain() = default;
 
 QLineEdit* businessInfoMain::addInput(const QString& id, const QString& caption, Qt::InputMethodHints hints) {
     auto* label = new QLabel(caption);
-    auto* input = new QLineEdit;
+    auto* input = new TextInput;
     input->setObjectName(id);
-    input->setPlaceholderText(caption);
+    input->setPrompt(caption);
     input->setInputMethodHints(hints);
     label->setBuddy(input);
     m_page->column()->addWidget(label);
