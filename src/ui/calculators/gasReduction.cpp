@@ -78,8 +78,12 @@ gasReduction::gasReduction()
 }
 
 void gasReduction::txtBTUS_changeHandler() {
-    if (const auto thousands = GasReduction::thousandsText(m_txtBTUS->text()))
+    // The caret stays where the user typed, so typing 1, 5, 0 reads 1000, 15000, 150000.
+    if (const auto thousands = GasReduction::thousandsText(m_txtBTUS->text())) {
+        const int caret = m_txtBTUS->cursorPosition();
         m_txtBTUS->setText(*thousands);
+        m_txtBTUS->setCursorPosition(caret);
+    }
 }
 
 void gasReduction::hslider1_changeHandler() {

@@ -1,8 +1,138 @@
 #include "ui/calculators/oilLiningCharts.h"
 
+#include "core/calculators/OilChartStore.h"
+#include "platform/controls/DropDownList.h"
+#include "platform/controls/ItemList.h"
+#include "platform/controls/Page.h"
+#include "platform/view/Application.h"
+#include "platform/view/Assets.h"
+#include "platform/view/Navigator.h"
+#include "ui/calculators/SSEInfo.h"
+#include "ui/calculators/myIRoil.h"
 #include "ui/shell/Chrome.h"
 
-oilLiningCharts::oilLiningCharts() {
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QList<Record> choiceRows(const QList<OilChartStore::Choice>& choices) {
+    QList<Record> rows;
+    for (const auto& choice : choices)
+        rows << Record{{"label", choice.label}, {"data", choice.data}};
+    return rows;
+}
+
+DropDownList* chooser(const QString& id, const QList<OilChartStore::Choice>& choices, const QString& prompt) {
+    auto* list = new DropDownList(id);
+    list->setRows(choiceRows(choices));
+    list->setPrompt(prompt);
+    return list;
+}
+
+int chosen(const DropDownList* list) {
+    return list->selectedItem()->value(QStringLiteral("data")).toInt();
+}
+} // namespace
+
+oilLiningCharts::oilLiningCharts()
+    : m_cmboHeight(chooser(QStringLiteral("cmboHeight"), OilChartStore::ventHeights(), QStringLiteral("Vent height")))
+    , m_cmboLateral(
+          chooser(QStringLiteral("cmboLateral"), OilChartStore::lateralLengths(), QStringLiteral("Lateral length")))
+    , m_cmboSse(chooser(QStringLiteral("cmboSse"), OilChartStore::efficiencies(), QStringLiteral("Efficiency")))
+    , m_li(new ItemList)
+    , m_note(new QLabel) {
     setTitle(QStringLiteral("Oil Lining Charts"));
     Chrome::standard(this);
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    const QList<QPair<QString, DropDownList*>> lists{{QStringLiteral("Vent height:"), m_cmboHeight},
+                                                     {QStringLiteral("Lateral length:"), m_cmboLateral},
+                                                     {QStringLiteral("Steady-state efficiency:"), m_cmboSse}};
+    for (const auto& [caption, list] : lists) {
+        auto* row = new QHBoxLayout;
+        auto* label = new QLabel(caption);
+        label->setMinimumWidth(200);
+        row->addWidget(label);
+        row->addWidget(list, 1);
+        column->addLayout(row);
+        connect(list, &DropDownList::changed, this, &oilLiningCharts::sse_changeHandler);
+    }
+
+    auto* efficiency = new QHBoxLayout;
+    auto* icon = new QToolButton;
+    icon->setIcon(assetIcon(QStringLiteral("icons/calc/calculator.png")));
+    icon->setIconSize(QSize(40, 40));
+    icon->setAutoRaise(true);
+    icon->setObjectName(QStringLiteral("efficiencyIcon"));
+    connect(icon, &QToolButton::clicked, this, &oilLiningCharts::openEfficiency_clickHandler);
+    auto* button = new QPushButton(QStringLiteral("Don't know the efficiency?"));
+    button->setObjectName(QStringLiteral("efficiencyButton"));
+    connect(button, &QPushButton::clicked, this, &oilLiningCharts::openEfficiency_clickHandler);
+    efficiency->addWidget(icon);
+    efficiency->addWidget(button, 1);
+    column->addLayout(efficiency);
+
+    auto* headings = new QHBoxLayout;
+    headings->setContentsMargins(12, 0, 12, 0);
+    auto* liner = new QLabel(QStringLiteral("Liner"));
+    auto* value = new QLabel(QStringLiteral("Chart value"));
+    value->setAlignment(Qt::AlignRight);
+    headings->addWidget(liner, 1);
+    headings->addWidget(value, 1);
+    column->addLayout(headings);
+
+    m_li->setObjectName(QStringLiteral("li"));
+    m_li->setRenderer([](const Record& row, int) { return new myIRoil(row); });
+    column->addWidget(m_li, 1);
+
+    m_note->setObjectName(QStringLiteral("lblNote"));
+    m_note->setWordWrap(true);
+    m_note->setProperty("secondary", true);
+    m_note->hide();
+    column->addWidget(m_note);
+    addElement(page);
+}
+
+oilLiningCharts::~oilLiningCharts() = default;
+
+void oilLiningCharts::creationComplete() {
+    Application::instance()->sendTrack(QStringLiteral("Oil Charts"));
+}
+
+void oilLiningCharts::activate() {
+    openDB();
+}
+
+void oilLiningCharts::deactivate() {
+    closeDB();
+}
+
+void oilLiningCharts::openDB() {
+    m_store = std::make_unique<OilChartStore>(
+        Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("oilFull.db")));
+    const bool empty = !m_store->isOpen() || !m_store->hasRows();
+    m_note->setText(empty ? QStringLiteral("The oil liner chart values are not included in this version of the app: "
+                                           "size the liner from the appliance maker's instructions or NFPA 31.")
+                          : QString());
+    m_note->setVisible(empty);
+}
+
+void oilLiningCharts::closeDB() {
+    m_store.reset();
+}
+
+void oilLiningCharts::sse_changeHandler() {
+    if (!m_store || !m_cmboHeight->hasSelection() || !m_cmboLateral->hasSelection() || !m_cmboSse->hasSelection())
+        return;
+    m_li->setRows(m_store->linerValues(chosen(m_cmboLateral), chosen(m_cmboHeight), chosen(m_cmboSse)));
+}
+
+void oilLiningCharts::openEfficiency_clickHandler() {
+    navigator()->push<SSEInfo>();
 }
