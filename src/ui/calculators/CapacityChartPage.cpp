@@ -158,11 +158,6 @@ CapacityChartPage::CapacityChartPage(const QString& name)
     m_table->verticalHeader()->setDefaultSectionSize(36);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->horizontalHeader()->setDefaultSectionSize(72);
-    m_table->setStyleSheet(
-        QStringLiteral("QTableView { background: #FFFFFF; alternate-background-color: #EEEAE4; color: #1B1B1B;"
-                       " gridline-color: #D6D0C6; font-size: 18px; }"
-                       "QHeaderView::section { background: #263238; color: #FFFFFF; font-size: 14px; font-weight: bold;"
-                       " padding: 4px; border: none; border-bottom: 1px solid #D6D0C6; }"));
     column->addWidget(m_table, 1);
 
     column->addWidget(paragraph(

@@ -1,3 +1,4 @@
+#include "Pings.h"
 #include "platform/controls/Toast.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "support/Fixture.h"
@@ -17,19 +18,6 @@
 #include <QSlider>
 
 namespace {
-QStringList pingPages(Fixture& f) {
-    QStringList pages;
-    for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
-        pages << request.queryValue("page");
-    return pages;
-}
-
-// Waits for the pings and compares the page names in the order they were sent.
-void expectPings(Fixture& f, const QStringList& pages) {
-    QVERIFY(f.server().waitForRequests(int(pages.size())));
-    QCOMPARE(pingPages(f), pages);
-}
-
 QStringList toastTexts(View* view) {
     QStringList texts;
     for (int i = 0; i < view->numElements(); ++i)
@@ -208,7 +196,7 @@ void tst_calculator_screens::pickerPingsOnEveryCreation() {
     FLUMORA_TAP(f, "btnCorner");
     f.pressBack();
     QCOMPARE(f.currentClass(), QString("fireplaceSelector"));
-    expectPings(f, {"Home", "Fireplace Liner Calc", "Fireplace Liner Calc"});
+    QCOMPARE(pingPages(f, 3), QStringList({"Home", "Fireplace Liner Calc", "Fireplace Liner Calc"}));
 }
 
 void tst_calculator_screens::linerExamples_data() {
@@ -364,7 +352,7 @@ void tst_calculator_screens::heatShield() {
     QCOMPARE(label(f, "lblBuckets"), buckets);
     FLUMORA_TAP(f, "btnCalcp");
     QCOMPARE(label(f, "lblBuckets"), buckets);
-    expectPings(f, {"Home", "Heat Sheild Calc"});
+    QCOMPARE(pingPages(f, 2), QStringList({"Home", "Heat Sheild Calc"}));
 }
 
 void tst_calculator_screens::thermix_data() {
@@ -390,7 +378,7 @@ void tst_calculator_screens::thermix() {
     FLUMORA_TAP(f, "myBtn");
     QCOMPARE(f.find<QLineEdit>("total_txt")->text(), total);
     QCOMPARE(f.find<QLineEdit>("txt_Length")->text(), typed[3]);
-    expectPings(f, {"Home", "Thermix Calc"});
+    QCOMPARE(pingPages(f, 2), QStringList({"Home", "Thermix Calc"}));
 }
 
 void tst_calculator_screens::thermixWaitsForTheTap() {

@@ -1,3 +1,4 @@
+#include "Pings.h"
 #include "platform/controls/DropDownList.h"
 #include "support/Fixture.h"
 #include "ui/calculators/exaustoCalc.h"
@@ -53,11 +54,7 @@ void tst_fan_sizer_screens::readMe() {
     QCOMPARE(f.currentClass(), QString("exhaustoDesc"));
     FLUMORA_TAP(f, "btnBack");
     QCOMPARE(f.currentClass(), QString("calculators"));
-    QVERIFY(f.server().waitForRequests(2));
-    QStringList pages;
-    for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
-        pages << request.queryValue("page");
-    QCOMPARE(pages, QStringList({"Home", "Enervex Calc"}));
+    QCOMPARE(pingPages(f, 2), QStringList({"Home", "Enervex Calc"}));
 }
 
 void tst_fan_sizer_screens::onlineSizer() {

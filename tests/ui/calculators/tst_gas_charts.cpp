@@ -1,3 +1,4 @@
+#include "Pings.h"
 #include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 #include "ui/calculators/BTUSelector.h"
@@ -241,11 +242,7 @@ void tst_gas_charts::gasChartsPingOnEveryCreationOfChimneySelector() {
     QCOMPARE(f.currentClass(), QString("swcvChart"));
     f.pressBack();
     QCOMPARE(f.currentClass(), QString("ChimneySelector"));
-    QVERIFY(f.server().waitForRequests(3));
-    QStringList pages;
-    for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
-        pages << request.queryValue("page");
-    QCOMPARE(pages, QStringList({"Home", "Gas Charts", "Gas Charts"}));
+    QCOMPARE(pingPages(f, 3), QStringList({"Home", "Gas Charts", "Gas Charts"}));
 }
 
 void tst_gas_charts::pleaseSelectMenus_data() {

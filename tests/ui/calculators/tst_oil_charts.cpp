@@ -1,3 +1,4 @@
+#include "Pings.h"
 #include "platform/Database.h"
 #include "platform/controls/ItemList.h"
 #include "support/Fixture.h"
@@ -175,11 +176,7 @@ void tst_oil_charts::pingOnEveryCreation() {
     Fixture::settle();
     FLUMORA_TAP(f, "efficiencyButton");
     f.pressBack();
-    QVERIFY(f.server().waitForRequests(3));
-    QStringList pages;
-    for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
-        pages << request.queryValue("page");
-    QCOMPARE(pages, QStringList({"Home", "Oil Charts", "Oil Charts"}));
+    QCOMPARE(pingPages(f, 3), QStringList({"Home", "Oil Charts", "Oil Charts"}));
 }
 
 void tst_oil_charts::rowRenderer_data() {
