@@ -20,6 +20,8 @@ private slots:
     void uploadFailures();
     void replyForAContextThatHasGoneActsOnNothing();
     void getReportsOnlyAnswersWithSuccessStatus();
+    void httpsIsTrustedOnlyThroughItsAuthority_data();
+    void httpsIsTrustedOnlyThroughItsAuthority();
 
     void decodeJson_data();
     void decodeJson();
@@ -198,6 +200,39 @@ void HttpRequestsTest::getReportsOnlyAnswersWithSuccessStatus() {
     QVERIFY(QTest::qWaitFor([&] { return !ok.isEmpty() && !failure.isEmpty(); }));
     QCOMPARE(ok, QByteArray("fine"));
     QCOMPARE(m_server->requestsTo("/ok").value(0).queryValue("email"), QString("a+b c@example.com"));
+}
+
+void HttpRequestsTest::httpsIsTrustedOnlyThroughItsAuthority_data() {
+    QTest::addColumn<bool>("trusted");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("authority trusted") << true << "127.0.0.1" << true;
+    QTest::newRow("unknown authority") << false << "127.0.0.1" << false;
+    QTest::newRow("name not in the certificate") << true << "127.0.0.2" << false;
+}
+
+void HttpRequestsTest::httpsIsTrustedOnlyThroughItsAuthority() {
+    QFETCH(bool, trusted);
+    QFETCH(QString, host);
+    QFETCH(bool, succeeds);
+    const QString tls = QStringLiteral(FLUMORA_TEST_TLS_DIR);
+    MakerStandIn secure;
+    QVERIFY(secure.listenTls(tls + "/server.pem", tls + "/server.key"));
+    QVERIFY(secure.baseUrl().startsWith("https://127.0.0.1:"));
+    secure.setReply("/sync/checkLoginP.php", {200, "[false]", "application/json"});
+    if (trusted)
+        m_http->addTrustedAuthorities(QSslCertificate::fromPath(tls + "/ca.pem"));
+    QString base = secure.baseUrl();
+    base.replace("127.0.0.1", host);
+    QByteArray body;
+    QString failure;
+    m_http->postForm(
+        base, "/sync/checkLoginP.php", {{"u", "a"}, {"p", "b"}}, this, [&](const QByteArray& b) { body = b; },
+        [&](const QString& why) { failure = why; });
+    QVERIFY(QTest::qWaitFor([&] { return !body.isEmpty() || !failure.isEmpty(); }));
+    QCOMPARE(body.isEmpty(), !succeeds);
+    QCOMPARE(secure.requestsTo("/sync/checkLoginP.php").size(), succeeds ? 1 : 0);
+    m_http->manager()->clearConnectionCache();
 }
 
 void HttpRequestsTest::decodeJson_data() {

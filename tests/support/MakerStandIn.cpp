@@ -1,6 +1,10 @@
 #include "support/MakerStandIn.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrl>
@@ -83,19 +87,44 @@ QString MakerStandIn::Request::formValue(const QString& key) const {
 
 MakerStandIn::MakerStandIn(QObject* parent)
     : QObject(parent) {
-    connect(&m_server, &QTcpServer::newConnection, this, &MakerStandIn::onConnection);
+    watch(new QTcpServer(this));
+}
+
+void MakerStandIn::watch(QTcpServer* server) {
+    delete m_server;
+    m_server = server;
+    // A TLS server hands a connection on only once its handshake is done.
+    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &MakerStandIn::onConnection);
+    connect(m_server, &QTcpServer::newConnection, this, &MakerStandIn::onConnection);
+}
+
+bool MakerStandIn::listenTls(const QString& certificateFile, const QString& keyFile) {
+    QFile keyPem(keyFile);
+    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile);
+    if (chain.isEmpty() || !keyPem.open(QIODevice::ReadOnly))
+        return false;
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificateChain(chain);
+    tls.setPrivateKey(QSslKey(keyPem.readAll(), QSsl::Rsa));
+    auto* server = new QSslServer(this);
+    server->setSslConfiguration(tls);
+    watch(server);
+    m_tls = true;
+    return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 bool MakerStandIn::listen() {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    return m_server->listen(QHostAddress::LocalHost, 0);
 }
 
 void MakerStandIn::close() {
-    m_server.close();
+    m_server->close();
 }
 
 QString MakerStandIn::baseUrl() const {
-    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port());
 }
 
 QList<MakerStandIn::Request> MakerStandIn::requestsTo(const QString& path) const {
@@ -111,7 +140,7 @@ bool MakerStandIn::waitForRequests(int n, int timeoutMs) {
 }
 
 void MakerStandIn::onConnection() {
-    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             m_buffers.remove(socket);

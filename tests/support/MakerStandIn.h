@@ -44,9 +44,11 @@ public:
     explicit MakerStandIn(QObject* parent = nullptr);
 
     bool listen();
+    // Listens for HTTPS instead, presenting the certificate chain and key of the PEM files.
+    bool listenTls(const QString& certificateFile, const QString& keyFile);
     void close();
-    QString baseUrl() const; // http://127.0.0.1:<port>
-    quint16 port() const { return m_server.serverPort(); }
+    QString baseUrl() const; // http://127.0.0.1:<port>, or https:// once listening for TLS
+    quint16 port() const { return m_server->serverPort(); }
 
     void setReply(const QString& path, const Reply& reply) { m_replies.insert(path, reply); }
     const QList<Request>& requests() const { return m_requests; }
@@ -66,7 +68,10 @@ private:
     bool tryParse(QTcpSocket* socket, QByteArray& buffer);
     void answer(QTcpSocket* socket, const Reply& reply);
 
-    QTcpServer m_server;
+    void watch(QTcpServer* server);
+
+    QTcpServer* m_server = nullptr;
+    bool m_tls = false;
     QMap<QTcpSocket*, QByteArray> m_buffers;
     QMap<QString, Reply> m_replies;
     QList<Request> m_requests;

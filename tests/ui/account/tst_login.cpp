@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 
 using namespace AccountTestData;
 
@@ -36,6 +37,8 @@ private slots:
     void closingAnAccountScreenClosesTheLogin_data();
     void closingAnAccountScreenClosesTheLogin();
     void passwordIsMasked();
+    void accountServiceOverHttps_data();
+    void accountServiceOverHttps();
 
 private:
     static void openLogin(Fixture& f) {
@@ -389,6 +392,37 @@ void LoginTest::passwordIsMasked() {
     Fixture f;
     openLogin(f);
     QCOMPARE(f.find<QLineEdit>("tiPass")->echoMode(), QLineEdit::Password);
+}
+
+void LoginTest::accountServiceOverHttps_data() {
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("stand-in's authority trusted") << true;
+    QTest::newRow("certificate from an unknown authority") << false;
+}
+
+void LoginTest::accountServiceOverHttps() {
+    QFETCH(bool, trusted);
+    const QString tls = QStringLiteral(FLUMORA_TEST_TLS_DIR);
+    MakerStandIn accounts;
+    QVERIFY(accounts.listenTls(tls + "/server.pem", tls + "/server.key"));
+    accounts.setReply("/sync/checkLoginP.php", loginRecord("ann@example.com"));
+    Fixture::Options options;
+    options.settings.insert("accountServiceUrl", accounts.baseUrl());
+    Fixture f(options);
+    if (trusted)
+        f.app().http().addTrustedAuthorities(QSslCertificate::fromPath(tls + "/ca.pem"));
+    openLogin(f);
+    login(f, "ann@example.com", "pw");
+    if (trusted) {
+        QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
+        QCOMPARE(accounts.requestsTo("/sync/checkLoginP.php").value(0).formValue("p"), QString("pw"));
+    } else {
+        Fixture::settle(300);
+        QCOMPARE(f.currentClass(), QString("EmailInspection"));
+        QVERIFY(isShown(f.find("biBusy")));
+        QVERIFY(accounts.requestsTo("/sync/checkLoginP.php").isEmpty());
+    }
+    f.app().http().manager()->clearConnectionCache();
 }
 
 QTEST_MAIN(LoginTest)
