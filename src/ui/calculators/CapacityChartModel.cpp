@@ -42,10 +42,14 @@ QVariant CapacityChartModel::headerData(int section, Qt::Orientation orientation
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     const int keyColumns = int(m_chart.keyHeadings.size());
+    // Three short lines ("4 in", "FAN", "Max") keep the columns narrow enough for a phone.
     if (section < keyColumns)
-        return QStringLiteral("\n") + m_chart.keyHeadings[section];
+        return QStringLiteral("\n") +
+               QString(m_chart.keyHeadings[section]).replace(QLatin1Char(' '), QLatin1Char('\n'));
     const int value = section - keyColumns;
     const int group = value / int(m_chart.valueHeadings.size());
-    return QStringLiteral("%1 in\n").arg(m_chart.diameters[group]) +
-           m_chart.valueHeadings[value % m_chart.valueHeadings.size()];
+    QString heading = m_chart.valueHeadings[value % m_chart.valueHeadings.size()];
+    heading.replace(QLatin1Char(' '), QLatin1Char('\n'));
+    heading.replace(QLatin1Char('+'), QStringLiteral("+\n"));
+    return QStringLiteral("%1 in\n").arg(m_chart.diameters[group]) + heading;
 }

@@ -157,7 +157,9 @@ CapacityChartPage::CapacityChartPage(const QString& name)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(36);
     m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->horizontalHeader()->setDefaultSectionSize(72);
+    m_table->horizontalHeader()->setDefaultSectionSize(58);
+    for (int key = 0; key < chart.keyHeadings.size(); ++key)
+        m_table->horizontalHeader()->resizeSection(key, 46);
     column->addWidget(m_table, 1);
 
     column->addWidget(paragraph(

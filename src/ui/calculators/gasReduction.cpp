@@ -27,7 +27,8 @@ QSlider* elbowSlider(const QString& id) {
 QLabel* countLabel(const QString& id) {
     auto* label = new QLabel(QStringLiteral("0"));
     label->setObjectName(id);
-    label->setMinimumWidth(32);
+    label->setMinimumWidth(40);
+    label->setProperty("heading", true);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
