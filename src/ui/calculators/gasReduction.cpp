@@ -79,11 +79,15 @@ gasReduction::gasReduction()
 }
 
 void gasReduction::txtBTUS_changeHandler() {
-    // The caret stays where the user typed, so typing 1, 5, 0 reads 1000, 15000, 150000.
+    // The caret stays where the user typed, so typing 1, 5, 0 reads 1000, 15000, 150000; a zero
+    // left by deleting everything is selected, so the next digit takes its place.
     if (const auto thousands = GasReduction::thousandsText(m_txtBTUS->text())) {
         const int caret = m_txtBTUS->cursorPosition();
         m_txtBTUS->setText(*thousands);
-        m_txtBTUS->setCursorPosition(caret);
+        if (Numbers::read(*thousands) == 0)
+            m_txtBTUS->selectAll();
+        else
+            m_txtBTUS->setCursorPosition(caret);
     }
 }
 

@@ -63,9 +63,10 @@ void tst_gas_reduction::thousandsRule() {
     QCOMPARE(btus(f), QString("999000"));
     QVERIFY(f.clearText("txtBTUS"));
     QCOMPARE(btus(f), QString("0"));
-    f.find<QLineEdit>("txtBTUS")->selectAll();
     QVERIFY(f.type("txtBTUS", "7"));
     QCOMPARE(btus(f), QString("7000"));
+    QVERIFY(f.type("txtBTUS", "5"));
+    QCOMPARE(btus(f), QString("75000"));
     f.find<QLineEdit>("txtBTUS")->selectAll();
     QVERIFY(f.type("txtBTUS", "-"));
     QCOMPARE(btus(f), QString("-"));
