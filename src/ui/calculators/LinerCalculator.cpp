@@ -99,6 +99,13 @@ LinerCalculator::LinerCalculator(Kind kind)
     m_lblSizep->setAlignment(Qt::AlignCenter);
     m_lblSizep->setProperty("heading", true);
     m_form->addWidget(m_lblSizep);
+    auto* note = new QLabel(QStringLiteral(
+        "The liner needs a cross-section of at least the opening's face area divided by the ratio. Codes commonly "
+        "ask 1:12 of a round flue and 1:10 of a square or rectangular one, and some ask 1:10 where the chimney is "
+        "short: follow the local code."));
+    note->setWordWrap(true);
+    note->setProperty("secondary", true);
+    page->column()->addWidget(note);
     page->column()->addStretch(1);
     addElement(page);
 
