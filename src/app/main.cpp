@@ -1,13 +1,18 @@
 #include "app/Flumora.h"
 
 #include <QApplication>
+#include <QSslCertificate>
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flumora"));
     QApplication::setOrganizationName(QStringLiteral("Flumora"));
     Flumora flumora(Flumora::rootsFrom(application.arguments()), Flumora::defaultSettings());
+    // A service whose certificate comes from an authority of its own (such as the local stand-in
+    // that scripts/run.sh starts) is trusted only when that authority is named here.
+    const QString authority = qEnvironmentVariable("FLUMORA_TRUSTED_CA");
+    if (!authority.isEmpty())
+        flumora.http().addTrustedAuthorities(QSslCertificate::fromPath(authority));
     QObject::connect(&flumora.navigator(), &Navigator::quitRequested, &application, &QApplication::quit,
                      Qt::QueuedConnection);
     flumora.launch();
