@@ -22,8 +22,7 @@ constexpr double noteRoom = 40;
 // The box a photo page fits its photo into: inside the margins, above the caption.
 const QRectF photoBox(10, 10, PdfDocument::pageWidth - 20, 252);
 
-QString field(const Record& record, const char* name)
-{
+QString field(const Record& record, const char* name) {
     return record.value(QLatin1String(name)).toString();
 }
 
@@ -32,29 +31,24 @@ QString field(const Record& record, const char* name)
 InspectionReport::InspectionReport(const Storage& storage, Record record, Record profile)
     : m_storage(storage)
     , m_record(std::move(record))
-    , m_profile(std::move(profile))
-{
-}
+    , m_profile(std::move(profile)) {}
 
-void InspectionReport::setUpDocument(PdfDocument& pdf)
-{
-    pdf.setOpeningDisplay({PdfDocument::Zoom::FullWidth, PdfDocument::PageLayout::OneColumn,
-                           PdfDocument::PageMode::UseNone, 0.96});
+void InspectionReport::setUpDocument(PdfDocument& pdf) {
+    pdf.setOpeningDisplay(
+        {PdfDocument::Zoom::FullWidth, PdfDocument::PageLayout::OneColumn, PdfDocument::PageMode::UseNone, 0.96});
     PdfDocument::ViewerPreferences preferences;
     preferences.fitWindow = true;
     preferences.centerWindow = true;
     pdf.setViewerPreferences(preferences);
 }
 
-QString InspectionReport::fileName(const QString& customerName)
-{
+QString InspectionReport::fileName(const QString& customerName) {
     QString name = customerName;
     name.remove(QLatin1Char(' '));
     return Storage::sanitizeFileName(name) + QStringLiteral(".pdf");
 }
 
-QString InspectionReport::levelSentence(const QString& level)
-{
+QString InspectionReport::levelSentence(const QString& level) {
     if (level == QLatin1String("Level 1"))
         return QStringLiteral("A Level 1 Inspection includes, but is not limited to a general inspection of visually "
                               "accessible areas of the chimney / fireplace as defined by the Chimney Safety Institute "
@@ -71,8 +65,7 @@ QString InspectionReport::levelSentence(const QString& level)
     return {};
 }
 
-QString InspectionReport::resultIcon(const QString& result)
-{
+QString InspectionReport::resultIcon(const QString& result) {
     if (result == QLatin1String("Inspected: No Apparent Problem"))
         return QStringLiteral("inscheck.jpg");
     if (result == QLatin1String("Problem Apparent / Not Satisfactory"))
@@ -82,54 +75,46 @@ QString InspectionReport::resultIcon(const QString& result)
     return QStringLiteral("na.jpg");
 }
 
-QString InspectionReport::disclaimer()
-{
+QString InspectionReport::disclaimer() {
     return QStringLiteral("This inspection reports our observations of the inspected areas.  In the case of 'Problem "
                           "Apparent / Not Satisfactory' results, these represent either a measured deviance from Code "
                           "or NFPA recommendations, or our opinion that some deviation exists.  Where / if we report "
                           "'No Apparent Problem' we cannot and do not warranty the inspected feature. Caveat emptor.");
 }
 
-QString InspectionReport::creditLine()
-{
+QString InspectionReport::creditLine() {
     return QStringLiteral("Report created with Flumora, the field companion for chimney professionals, by New "
                           "Brantwick");
 }
 
-std::optional<QByteArray> InspectionReport::getImageData(const QString& path) const
-{
+std::optional<QByteArray> InspectionReport::getImageData(const QString& path) const {
     bool ok = false;
     QByteArray bytes = m_storage.read(Storage::Root::Shared, path, &ok);
     return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
-std::optional<QByteArray> InspectionReport::getLogoData(const QString& fileName) const
-{
+std::optional<QByteArray> InspectionReport::getLogoData(const QString& fileName) const {
     bool ok = false;
     QByteArray bytes = m_storage.read(Storage::Root::Private, fileName, &ok);
     return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
-std::optional<QByteArray> InspectionReport::getIconData(const QString& fileName) const
-{
+std::optional<QByteArray> InspectionReport::getIconData(const QString& fileName) const {
     bool ok = false;
     QByteArray bytes = m_storage.read(Storage::Root::Install, QStringLiteral("assets/pdfExportIcons/") + fileName, &ok);
     return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
 }
 
-QString InspectionReport::photoPath(const QString& image) const
-{
+QString InspectionReport::photoPath(const QString& image) const {
     return QStringLiteral("Inspections/%1/%2").arg(field(m_record, "ID"), image);
 }
 
-bool InspectionReport::hasPhoto(const Record& finding) const
-{
+bool InspectionReport::hasPhoto(const Record& finding) const {
     const QString image = field(finding, "image");
     return !image.isEmpty() && m_storage.exists(Storage::Root::Shared, photoPath(image));
 }
 
-bool InspectionReport::draw(PdfDocument& pdf, const QList<Record>& components, const FindingsReader& findingsOf)
-{
+bool InspectionReport::draw(PdfDocument& pdf, const QList<Record>& components, const FindingsReader& findingsOf) {
     m_pdf = &pdf;
     m_pageNumber = 0;
     m_photos.clear();
@@ -147,9 +132,8 @@ bool InspectionReport::draw(PdfDocument& pdf, const QList<Record>& components, c
     return drawPhotoPages();
 }
 
-void InspectionReport::fittedText(double x, double y, const QString& text, double width, double size,
-                                  double minSize, double above, bool underline)
-{
+void InspectionReport::fittedText(double x, double y, const QString& text, double width, double size, double minSize,
+                                  double above, bool underline) {
     PdfDocument& pdf = *m_pdf;
     for (double s = size; s >= minSize; s -= 1) {
         pdf.setFont(s, underline);
@@ -172,46 +156,40 @@ void InspectionReport::fittedText(double x, double y, const QString& text, doubl
         pdf.text(x, y - (lines.size() - 1 - i) * pitch, lines[i]);
 }
 
-void InspectionReport::pageHeader()
-{
+void InspectionReport::pageHeader() {
     m_pdf->setTextColor(black);
     const QString header = QStringLiteral("Page %1 For %2, %3, %4  %5")
-                               .arg(QString::number(m_pageNumber), field(m_record, "Address"),
-                                    field(m_record, "City"), field(m_record, "State"), field(m_record, "Zip"));
+                               .arg(QString::number(m_pageNumber), field(m_record, "Address"), field(m_record, "City"),
+                                    field(m_record, "State"), field(m_record, "Zip"));
     fittedText(5, 5, header, PdfDocument::pageWidth - 10, 10, 6);
 }
 
-void InspectionReport::startPage()
-{
+void InspectionReport::startPage() {
     m_pdf->addPage();
     ++m_pageNumber;
     pageHeader();
 }
 
-void InspectionReport::startFramedPage()
-{
+void InspectionReport::startFramedPage() {
     startPage();
     m_pdf->setDrawColor(black);
     m_pdf->setLineWidth(0.3);
     m_pdf->roundedRect(5, 7, 205, 265, 5);
 }
 
-void InspectionReport::headingRule(double y)
-{
+void InspectionReport::headingRule(double y) {
     m_pdf->setDrawColor(black);
     m_pdf->setLineWidth(0.5);
     m_pdf->line(12, y + 2, 190, y + 2);
 }
 
-void InspectionReport::findingRule(double y)
-{
+void InspectionReport::findingRule(double y) {
     m_pdf->setDrawColor(black);
     m_pdf->setLineWidth(0.1);
     m_pdf->line(12, y + 2, 190, y + 2);
 }
 
-bool InspectionReport::drawCover()
-{
+bool InspectionReport::drawCover() {
     PdfDocument& pdf = *m_pdf;
     pdf.addPage();
     m_pageNumber = 1;
@@ -227,8 +205,8 @@ bool InspectionReport::drawCover()
         const double height = width * pixels.height() / pixels.width();
         const bool placed = height <= maxHeight
                                 ? pdf.image(*bytes, 55, 10, width)
-                                : pdf.image(*bytes, 55 + (width - maxHeight * pixels.width() / pixels.height()) / 2,
-                                            10, maxHeight * pixels.width() / pixels.height(), maxHeight);
+                                : pdf.image(*bytes, 55 + (width - maxHeight * pixels.width() / pixels.height()) / 2, 10,
+                                            maxHeight * pixels.width() / pixels.height(), maxHeight);
         if (!placed)
             return false;
     }
@@ -246,9 +224,10 @@ bool InspectionReport::drawCover()
     }
     pdf.setFont(28);
     pdf.setXY(12, 150);
-    pdf.cell(190, 20,
-             QStringLiteral("%1/%2/%3").arg(field(m_record, "Montha"), field(m_record, "Daya"), field(m_record, "Yeara")),
-             PdfDocument::Border::None, PdfDocument::Align::Center);
+    pdf.cell(
+        190, 20,
+        QStringLiteral("%1/%2/%3").arg(field(m_record, "Montha"), field(m_record, "Daya"), field(m_record, "Yeara")),
+        PdfDocument::Border::None, PdfDocument::Align::Center);
 
     const QString place = QStringLiteral("%1, %2  %3");
     pdf.setFont(20, true);
@@ -281,8 +260,7 @@ bool InspectionReport::drawCover()
     return true;
 }
 
-void InspectionReport::startContinuationPage()
-{
+void InspectionReport::startContinuationPage() {
     startFramedPage();
     m_y = 20;
     fittedText(12, 20, m_componentName, 76, 20, 10, 12, true);
@@ -292,8 +270,7 @@ void InspectionReport::startContinuationPage()
     m_y = continuationStartY;
 }
 
-bool InspectionReport::drawComponent(const Record& component, const FindingsReader& findingsOf)
-{
+bool InspectionReport::drawComponent(const Record& component, const FindingsReader& findingsOf) {
     m_componentName = field(component, "PartName");
     if (m_y > newComponentPageLimit) {
         startFramedPage();
@@ -312,8 +289,7 @@ bool InspectionReport::drawComponent(const Record& component, const FindingsRead
     return true;
 }
 
-double InspectionReport::noteHeight(const QString& note, double* size) const
-{
+double InspectionReport::noteHeight(const QString& note, double* size) const {
     // A long note shrinks to keep within the room of ten lines before it grows past it.
     double height = 0;
     for (double s = 10; s >= 7; s -= 1) {
@@ -326,17 +302,13 @@ double InspectionReport::noteHeight(const QString& note, double* size) const
     return height;
 }
 
-void InspectionReport::drawNote(const QString& note, double y)
-{
-    double size = 10;
-    noteHeight(note, &size);
+void InspectionReport::drawNote(const QString& note, double y, double size) {
     m_pdf->setFont(size);
     m_pdf->setXY(15, y);
     m_pdf->multiCell(90, 0.4 * size, note, PdfDocument::Border::None, PdfDocument::Align::Justify);
 }
 
-bool InspectionReport::placeThumbnail(const QString& image, double y)
-{
+bool InspectionReport::placeThumbnail(const QString& image, double y) {
     fittedText(120, y, QStringLiteral("Picture: ") + image, 85, 10, 6);
     const std::optional<QByteArray> bytes = getImageData(photoPath(image));
     if (!bytes || !m_pdf->image(*bytes, 110, y - 8, 25))
@@ -345,8 +317,7 @@ bool InspectionReport::placeThumbnail(const QString& image, double y)
     return true;
 }
 
-bool InspectionReport::drawFinding(const Record& finding)
-{
+bool InspectionReport::drawFinding(const Record& finding) {
     PdfDocument& pdf = *m_pdf;
     m_y += 15;
     const QString result = field(finding, "Result");
@@ -368,7 +339,7 @@ bool InspectionReport::drawFinding(const Record& finding)
         const double room = qMax(noteRoom, noteHeight(text, &size));
         if (m_y + room > continuationLimit)
             startContinuationPage();
-        drawNote(text, m_y);
+        drawNote(text, m_y, size);
         if (photo && !placeThumbnail(field(finding, "image"), m_y))
             return false;
         m_y += room;
@@ -386,8 +357,7 @@ bool InspectionReport::drawFinding(const Record& finding)
     return true;
 }
 
-bool InspectionReport::drawPhotoPages()
-{
+bool InspectionReport::drawPhotoPages() {
     for (const QString& image : m_photos) {
         startPage();
         const std::optional<QByteArray> bytes = getImageData(photoPath(image));

@@ -55,7 +55,7 @@ private:
     void pageHeader();
     void headingRule(double y);
     void findingRule(double y);
-    void drawNote(const QString& note, double y);
+    void drawNote(const QString& note, double y, double size);
     double noteHeight(const QString& note, double* size) const;
     // A text that shrinks (down to minSize) to stay within the width, then wraps upwards into
     // at most `above` millimetres over its baseline.

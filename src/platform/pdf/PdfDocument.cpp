@@ -103,6 +103,7 @@ void PdfDocument::addPage() {
     m_page = HPDF_AddPage(m_doc);
     HPDF_Page_SetSize(m_page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_PORTRAIT);
     ++m_pageCount;
+    m_pageState = PageState();
     if (m_pageCount == 1)
         m_firstPage = m_page;
     m_x = 10;
@@ -140,10 +141,21 @@ double PdfDocument::textWidth(const QString& text) const {
 void PdfDocument::showText(double x, double baseline, const QByteArray& encoded, double wordSpacing) {
     if (!m_page || encoded.isEmpty())
         return;
-    HPDF_Page_SetRGBFill(m_page, red(m_textColor) / 255.0f, green(m_textColor) / 255.0f, blue(m_textColor) / 255.0f);
+    // The page keeps its graphics state between texts: set only what changed.
+    if (m_pageState.fill != m_textColor) {
+        HPDF_Page_SetRGBFill(m_page, red(m_textColor) / 255.0f, green(m_textColor) / 255.0f,
+                             blue(m_textColor) / 255.0f);
+        m_pageState.fill = m_textColor;
+    }
     HPDF_Page_BeginText(m_page);
-    HPDF_Page_SetFontAndSize(m_page, m_font, HPDF_REAL(m_fontSize));
-    HPDF_Page_SetWordSpace(m_page, HPDF_REAL(wordSpacing));
+    if (m_pageState.fontSize != m_fontSize) {
+        HPDF_Page_SetFontAndSize(m_page, m_font, HPDF_REAL(m_fontSize));
+        m_pageState.fontSize = m_fontSize;
+    }
+    if (m_pageState.wordSpacing != wordSpacing) {
+        HPDF_Page_SetWordSpace(m_page, HPDF_REAL(wordSpacing));
+        m_pageState.wordSpacing = wordSpacing;
+    }
     HPDF_Page_TextOut(m_page, HPDF_REAL(pt(x)), HPDF_REAL(ptY(baseline)), encoded.constData());
     HPDF_Page_EndText(m_page);
     if (m_underline) {
@@ -357,9 +369,15 @@ PdfDocument::Image PdfDocument::loadDecodedImage(const QByteArray& bytes) {
 PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return nullptr;
-    const auto known = m_images.constFind(bytes);
-    if (known != m_images.constEnd())
-        return known.value();
+    // Photos are large: the key samples the bytes, a full comparison settles a match.
+    constexpr qsizetype sample = 4096;
+    const size_t key = qHashMulti(0, bytes.size(), QByteArrayView(bytes).first(qMin(sample, bytes.size())),
+                                  QByteArrayView(bytes).last(qMin(sample, bytes.size())));
+    QList<CachedImage>& candidates = m_images[key];
+    for (const CachedImage& cached : candidates) {
+        if (cached.bytes == bytes)
+            return cached.image;
+    }
     HPDF_Image image = nullptr;
     if (isJpeg(bytes))
         image = HPDF_LoadJpegImageFromMem(m_doc, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
@@ -373,7 +391,7 @@ PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes) {
         HPDF_ResetError(m_doc);
         return nullptr;
     }
-    m_images.insert(bytes, image);
+    candidates.append({bytes, image});
     return image;
 }
 
@@ -397,8 +415,7 @@ bool PdfDocument::image(const QByteArray& bytes, double x, double y, double widt
     return true;
 }
 
-QSize PdfDocument::imagePixels(const QByteArray& bytes)
-{
+QSize PdfDocument::imagePixels(const QByteArray& bytes) {
     HPDF_Image image = loadImage(bytes);
     return image ? QSize(int(HPDF_Image_GetWidth(image)), int(HPDF_Image_GetHeight(image))) : QSize();
 }

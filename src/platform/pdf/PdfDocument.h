@@ -140,6 +140,19 @@ private:
     bool m_autoPageBreak = false;
     double m_bottomMargin = 20;
     double m_topMargin = 10;
+    // What the current page's graphics state holds; a new page starts from the PDF defaults.
+    struct PageState {
+        unsigned fill = 0;
+        unsigned stroke = 0;
+        double fontSize = -1;
+        double wordSpacing = 0;
+        double lineWidth = 1 / (72.0 / 25.4);
+    };
+    PageState m_pageState;
     OpeningDisplay m_display;
-    QHash<QByteArray, Image> m_images;
+    struct CachedImage {
+        QByteArray bytes;
+        Image image;
+    };
+    QHash<size_t, QList<CachedImage>> m_images;
 };
