@@ -1,9 +1,35 @@
 #pragma once
 
+#include "core/jobsheets/JobSheetStore.h"
 #include "platform/view/View.h"
 
+#include <memory>
+
+class ItemList;
+class QPushButton;
+
+// The job sheet list, the way into the job sheets: every stored sheet, reloaded on every
+// creation, and the buttons to start, edit, delete or read a sheet.
 class JobSheetMain : public View {
     Q_OBJECT
 public:
     JobSheetMain();
+
+protected:
+    void creationComplete() override;
+
+private:
+    void openDB();
+    void getAllCovers();
+    void enableBtns();
+    void btnAddNew1_clickHandler();
+    void btnEdit_clickHandler();
+    void btnDelete_clickHandler();
+    void btnViewSheet_clickHandler();
+
+    ItemList* m_sheetList;
+    QPushButton* m_btnEdit;
+    QPushButton* m_btnDelete;
+    QPushButton* m_btnViewSheet;
+    std::unique_ptr<JobSheetStore> m_store;
 };

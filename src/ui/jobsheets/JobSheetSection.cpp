@@ -1,0 +1,216 @@
+#include "ui/jobsheets/JobSheetSection.h"
+
+#include "platform/controls/DropDownList.h"
+#include "platform/controls/Page.h"
+#include "platform/controls/ToggleSwitch.h"
+#include "platform/view/Application.h"
+#include "platform/view/Assets.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/ViewChrome.h"
+#include "ui/shell/Skins.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+struct SwitchTexts {
+    const char* on;
+    const char* off;
+};
+
+SwitchTexts storedTexts(JobSheetSection::SwitchForm form) {
+    switch (form) {
+    case JobSheetSection::SwitchForm::InsideOutside:
+        return {"Inside", "Outside"};
+    case JobSheetSection::SwitchForm::GasOil:
+        return {"Gas", "Oil"};
+    case JobSheetSection::SwitchForm::YesNo:
+        break;
+    }
+    return {"true", "false"};
+}
+
+ToggleSwitch* makeSwitch(JobSheetSection::SwitchForm form, const QString& id) {
+    switch (form) {
+    case JobSheetSection::SwitchForm::InsideOutside:
+        return Skins::myToggle(id);
+    case JobSheetSection::SwitchForm::GasOil:
+        return Skins::toggleGasOil(id);
+    case JobSheetSection::SwitchForm::YesNo:
+        break;
+    }
+    return Skins::toggleYesNo(id);
+}
+
+QList<Record> itemRows(const QStringList& items) {
+    QList<Record> rows;
+    for (const QString& item : items)
+        rows << Record{{"label", item}, {"data", item}};
+    return rows;
+}
+
+// A text as typed; an empty text stays the empty text, never "no value".
+QString typed(const QString& text) {
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
+} // namespace
+
+JobSheetSection::Field JobSheetSection::text(const QString& control, const QString& column, const QString& parameter,
+                                             const QString& caption) {
+    return {Kind::Text, control, column, parameter, caption};
+}
+
+JobSheetSection::Field JobSheetSection::area(const QString& control, const QString& column, const QString& parameter,
+                                             const QString& caption) {
+    return {Kind::TextArea, control, column, parameter, caption};
+}
+
+JobSheetSection::Field JobSheetSection::list(const QString& control, const QString& column, const QString& parameter,
+                                             const QString& caption, const QStringList& items) {
+    return {Kind::List, control, column, parameter, caption, items};
+}
+
+JobSheetSection::Field JobSheetSection::toggle(const QString& control, const QString& column, const QString& parameter,
+                                               const QString& caption, SwitchForm form) {
+    return {Kind::Switch, control, column, parameter, caption, {}, form};
+}
+
+JobSheetSection::JobSheetSection(const QString& title, const QList<Field>& fields, const QString& picture) {
+    if (!title.isEmpty())
+        setTitle(title);
+    chrome()->addActionButton(QStringLiteral("btnBack"), QStringLiteral("Done"), QString(),
+                              [this] { btnBack_clickHandler(); });
+
+    auto* page = new Page;
+    QVBoxLayout* column = page->column();
+    if (!picture.isEmpty()) {
+        auto* img = new QLabel;
+        img->setObjectName(QStringLiteral("img"));
+        img->setAlignment(Qt::AlignCenter);
+        img->setPixmap(assetPixmap(picture).scaledToWidth(440, Qt::SmoothTransformation));
+        column->addWidget(img);
+    }
+    for (const Field& field : fields) {
+        auto* label = new QLabel(field.caption);
+        label->setProperty("secondary", true);
+        QWidget* widget = makeControl(field);
+        label->setBuddy(widget);
+        if (field.kind == Kind::Switch) {
+            auto* line = new QHBoxLayout;
+            line->addWidget(label, 1);
+            line->addWidget(widget);
+            column->addLayout(line);
+        } else {
+            column->addWidget(label);
+            column->addWidget(widget);
+        }
+        m_controls << Control{field, widget};
+    }
+    column->addStretch(1);
+    addElement(page);
+}
+
+QWidget* JobSheetSection::makeControl(const Field& field) {
+    switch (field.kind) {
+    case Kind::Text: {
+        auto* input = new QLineEdit;
+        input->setObjectName(field.control);
+        return input;
+    }
+    case Kind::TextArea: {
+        auto* area = new QPlainTextEdit;
+        area->setObjectName(field.control);
+        area->setTabChangesFocus(true);
+        area->setFixedHeight(136);
+        return area;
+    }
+    case Kind::List: {
+        auto* list = new DropDownList(field.control);
+        list->setRows(itemRows(field.items));
+        list->setSelectedIndex(0);
+        return list;
+    }
+    case Kind::Switch:
+        break;
+    }
+    return makeSwitch(field.form, field.control);
+}
+
+Record JobSheetSection::returnObject() const {
+    const Record sheet = data();
+    return {{"id", sheet.value("id")},
+            {"name", sheet.value("name")},
+            {"Address", sheet.value("Address")},
+            {"phone", sheet.value("phone")}};
+}
+
+void JobSheetSection::creationComplete() {
+    if (!data().isEmpty())
+        returnNewData();
+}
+
+void JobSheetSection::returnNewData() {
+    const Record row = JobSheetStore::openPrivate(Application::instance()->storage()).readOne(data().value("id"));
+    if (row.isEmpty())
+        return;
+    for (const Control& control : m_controls)
+        fill(control, row);
+}
+
+void JobSheetSection::fill(const Control& control, const Record& row) {
+    const QVariant value = row.value(control.field.column);
+    switch (control.field.kind) {
+    case Kind::Text:
+        static_cast<QLineEdit*>(control.widget)->setText(value.toString());
+        return;
+    case Kind::TextArea:
+        static_cast<QPlainTextEdit*>(control.widget)->setPlainText(value.toString());
+        return;
+    case Kind::List: {
+        // A column without a value, or with a position the list does not have, shows the first item.
+        auto* list = static_cast<DropDownList*>(control.widget);
+        bool isNumber = false;
+        const int index = value.toInt(&isNumber);
+        list->setSelectedIndex(isNumber && index >= 0 && index < list->rows().size() ? index : 0);
+        return;
+    }
+    case Kind::Switch:
+        static_cast<ToggleSwitch*>(control.widget)
+            ->setOn(value.toString() == QLatin1String(storedTexts(control.field.form).on));
+        return;
+    }
+}
+
+QVariant JobSheetSection::valueOf(const Control& control) const {
+    switch (control.field.kind) {
+    case Kind::Text:
+        return typed(static_cast<QLineEdit*>(control.widget)->text());
+    case Kind::TextArea:
+        return typed(static_cast<QPlainTextEdit*>(control.widget)->toPlainText());
+    case Kind::List:
+        return static_cast<DropDownList*>(control.widget)->selectedIndex();
+    case Kind::Switch:
+        break;
+    }
+    const SwitchTexts texts = storedTexts(control.field.form);
+    return QString::fromLatin1(static_cast<ToggleSwitch*>(control.widget)->isOn() ? texts.on : texts.off);
+}
+
+void JobSheetSection::SaveJobSheet() {
+    QList<JobSheetStore::Binding> bindings;
+    Record values;
+    for (const Control& control : m_controls) {
+        bindings << JobSheetStore::Binding{control.field.column, control.field.parameter};
+        values.insert(control.field.parameter, valueOf(control));
+    }
+    JobSheetStore::openPrivate(Application::instance()->storage()).updateSection(data().value("id"), bindings, values);
+}
+
+void JobSheetSection::btnBack_clickHandler() {
+    SaveJobSheet();
+    navigator()->pop();
+}

@@ -1,0 +1,6 @@
+#include "ui/jobsheets/jsNotes.h"
+
+jsNotes::jsNotes()
+    : JobSheetSection(QStringLiteral("Notes"), {
+                                                   area("notes", "addNotes", "notes", "Notes"),
+                                               }) {}
