@@ -77,15 +77,22 @@ int Fixture::depth() {
     return navigator().depth();
 }
 
+// A finger scrolls a control (or the given part of it) into view before tapping it.
+static void reveal(QWidget* widget, const QRect& part) {
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+        auto* scroller = qobject_cast<QScrollArea*>(parent);
+        if (!scroller || !scroller->widget() || !scroller->widget()->isAncestorOf(widget))
+            continue;
+        const QPoint centre = widget->mapTo(scroller->widget(), part.center());
+        scroller->ensureVisible(centre.x(), centre.y(), part.width() / 2, part.height() / 2);
+    }
+}
+
 bool Fixture::tap(const QString& id) {
     auto* widget = find<QWidget>(id);
     if (!widget || !widget->isVisible() || !widget->isEnabled())
         return false;
-    // A finger scrolls a control into view before tapping it.
-    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* scroller = qobject_cast<QScrollArea*>(parent))
-            scroller->ensureWidgetVisible(widget, 0, 0);
-    }
+    reveal(widget, widget->rect());
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
     settle();
     return true;
@@ -96,7 +103,13 @@ bool Fixture::type(const QString& id, const QString& text) {
     if (!widget || !widget->isEnabled())
         return false;
     widget->setFocus();
-    QTest::keyClicks(widget, text);
+    // A line break is typed with the Return key.
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            QTest::keyClick(widget, Qt::Key_Return);
+        QTest::keyClicks(widget, lines.at(i));
+    }
     settle();
     return true;
 }
@@ -119,6 +132,7 @@ bool Fixture::tapRow(const QString& listId, int index) {
     QListWidgetItem* item = list->item(index);
     list->scrollToItem(item);
     const QRect rect = list->visualItemRect(item);
+    reveal(list->viewport(), rect);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
     settle();
     return true;

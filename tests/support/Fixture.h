@@ -55,7 +55,7 @@ public:
     }
     // Taps the control as a finger does; false when there is no such visible, enabled control.
     bool tap(const QString& id);
-    // Types into a text input key by key, each keystroke a user edit.
+    // Types into a text input key by key, each keystroke a user edit; "\n" is the Return key.
     bool type(const QString& id, const QString& text);
     // Selects all of a text input's text and deletes it, as a user does.
     bool clearText(const QString& id);

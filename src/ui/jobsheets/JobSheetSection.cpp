@@ -96,7 +96,8 @@ JobSheetSection::JobSheetSection(const QString& title, const QList<Field>& field
     }
     for (const Field& field : fields) {
         auto* label = new QLabel(field.caption);
-        label->setProperty("secondary", true);
+        // A switch's caption is all the text of its line; the other captions sit above their inputs.
+        label->setProperty("secondary", field.kind != Kind::Switch);
         QWidget* widget = makeControl(field);
         label->setBuddy(widget);
         if (field.kind == Kind::Switch) {
@@ -125,7 +126,7 @@ QWidget* JobSheetSection::makeControl(const Field& field) {
         auto* area = new QPlainTextEdit;
         area->setObjectName(field.control);
         area->setTabChangesFocus(true);
-        area->setFixedHeight(136);
+        area->setStyleSheet(QStringLiteral("min-height: 136px; max-height: 136px;"));
         return area;
     }
     case Kind::List: {

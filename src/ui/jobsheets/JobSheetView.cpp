@@ -22,8 +22,7 @@ const QStringList damperTexts{"N/A",         "8 x 8",       "8 x 12",      "12 x
 const QStringList applianceTexts{"N/A", "Fireplace", "WoodStove", "Heater"};
 
 // Looks up the decimal text of a stored position: "0" to the last index; anything else is empty.
-QString lookUp(const QStringList& table, const QVariant& index)
-{
+QString lookUp(const QStringList& table, const QVariant& index) {
     const QString key = index.toString();
     for (int i = 0; i < table.size(); ++i) {
         if (key == QString::number(i))
@@ -32,8 +31,7 @@ QString lookUp(const QStringList& table, const QVariant& index)
     return {};
 }
 
-QString shown(const QString& value)
-{
+QString shown(const QString& value) {
     if (value == QLatin1String("true"))
         return QStringLiteral("Yes");
     if (value == QLatin1String("false"))
@@ -41,8 +39,7 @@ QString shown(const QString& value)
     return value;
 }
 
-QLabel* plainLabel(const QString& text, const QString& style)
-{
+QLabel* plainLabel(const QString& text, const QString& style) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -55,23 +52,20 @@ QLabel* plainLabel(const QString& text, const QString& style)
 class FullWidthPicture : public QWidget {
 public:
     explicit FullWidthPicture(const QPixmap& pixmap)
-        : m_pixmap(pixmap)
-    {
+        : m_pixmap(pixmap) {
         QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
     }
     const QPixmap& pixmap() const { return m_pixmap; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override
-    {
+    int heightForWidth(int width) const override {
         return m_pixmap.isNull() ? 0 : width * m_pixmap.height() / m_pixmap.width();
     }
     QSize sizeHint() const override { return m_pixmap.size(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(rect(), m_pixmap);
@@ -83,35 +77,30 @@ private:
 
 } // namespace
 
-JobSheetView::JobSheetView()
-{
+JobSheetView::JobSheetView() {
     Chrome::backOnly(this);
     Skins::whiteBack(this);
     auto* page = new Page;
     page->content()->setObjectName(QStringLiteral("gMain"));
     m_gMain = page->column();
-    m_gMain->setContentsMargins(0, 0, 0, 12);
+    m_gMain->setContentsMargins(7, 4, 7, 12);
     m_gMain->setSpacing(0);
     addElement(page);
 }
 
-QString JobSheetView::Flue(const QVariant& index)
-{
+QString JobSheetView::Flue(const QVariant& index) {
     return lookUp(flueTexts, index);
 }
 
-QString JobSheetView::Damper(const QVariant& index)
-{
+QString JobSheetView::Damper(const QVariant& index) {
     return lookUp(damperTexts, index);
 }
 
-QString JobSheetView::Appliance(const QVariant& index)
-{
+QString JobSheetView::Appliance(const QVariant& index) {
     return lookUp(applianceTexts, index);
 }
 
-void JobSheetView::creationComplete()
-{
+void JobSheetView::creationComplete() {
     const Record row = data();
     const auto value = [&row](const char* column) { return row.value(QString::fromLatin1(column)).toString(); };
     AddCustomer(row);
@@ -175,27 +164,25 @@ void JobSheetView::creationComplete()
     m_gMain->addStretch(1);
 }
 
-void JobSheetView::AddCustomer(const Record& row)
-{
+void JobSheetView::AddCustomer(const Record& row) {
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("customer"));
     auto* lines = new QVBoxLayout(block);
     lines->setContentsMargins(5, 5, 0, 5);
     lines->setSpacing(2);
     for (const char* column : {"cName", "Address", "phone"})
-        lines->addWidget(plainLabel(row.value(QString::fromLatin1(column)).toString(), QStringLiteral("font-size: 12px;")));
+        lines->addWidget(
+            plainLabel(row.value(QString::fromLatin1(column)).toString(), QStringLiteral("font-size: 12px;")));
     m_gMain->addWidget(block);
 }
 
-void JobSheetView::addMainArea(const QString& heading)
-{
+void JobSheetView::addMainArea(const QString& heading) {
     auto* label = plainLabel(heading, QStringLiteral("font-size: 16px; font-weight: bold;"));
     label->setObjectName(QStringLiteral("heading"));
     m_gMain->addWidget(label);
 }
 
-void JobSheetView::SetGroup(const QString& caption, const QString& value)
-{
+void JobSheetView::SetGroup(const QString& caption, const QString& value) {
     auto* group = new QWidget;
     group->setObjectName(QStringLiteral("row"));
     auto* line = new QHBoxLayout(group);
@@ -213,8 +200,7 @@ void JobSheetView::SetGroup(const QString& caption, const QString& value)
     m_gMain->addWidget(group);
 }
 
-void JobSheetView::addSpace(int count)
-{
+void JobSheetView::addSpace(int count) {
     for (int i = 0; i < count; ++i) {
         auto* spacer = new QWidget;
         spacer->setObjectName(QStringLiteral("spacer"));
@@ -223,15 +209,13 @@ void JobSheetView::addSpace(int count)
     }
 }
 
-void JobSheetView::addPicture()
-{
+void JobSheetView::addPicture() {
     auto* img = new FullWidthPicture(assetPixmap(QStringLiteral("views/jobSheets/multiFlue.jpg")));
     img->setObjectName(QStringLiteral("img"));
     m_gMain->addWidget(img);
 }
 
-void JobSheetView::addNotes(const QString& notes)
-{
+void JobSheetView::addNotes(const QString& notes) {
     auto* label = plainLabel(notes, QStringLiteral("font-size: 12px;"));
     label->setObjectName(QStringLiteral("notes"));
     m_gMain->addWidget(label);

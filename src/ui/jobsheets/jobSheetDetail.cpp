@@ -74,7 +74,7 @@ jobSheetDetail::jobSheetDetail()
     m_txtName->setPlaceholderText(QStringLiteral("Customer name"));
     m_txtAddress->setObjectName(QStringLiteral("txtAddress"));
     m_txtAddress->setPlaceholderText(QStringLiteral("Street, city, state, zip"));
-    m_txtAddress->setFixedHeight(104);
+    m_txtAddress->setStyleSheet(QStringLiteral("min-height: 104px; max-height: 104px;"));
     m_txtAddress->setTabChangesFocus(true);
     m_txtPhone->setObjectName(QStringLiteral("txtPhone"));
     m_txtPhone->setPlaceholderText(QStringLiteral("Telephone"));

@@ -17,27 +17,32 @@
 namespace {
 
 // The rows of main as stored, in stored order.
-QList<Record> storedRows(Fixture& f)
-{
+QList<Record> storedRows(Fixture& f) {
     Database db(f.privatePath(QStringLiteral("JobSheets.db")), Database::Mode::ReadOnly);
     return db.query(QStringLiteral("SELECT * FROM main ORDER BY id"));
 }
 
-Record storedRow(Fixture& f, const QVariant& id)
-{
+Record storedRow(Fixture& f, const QVariant& id) {
     Database db(f.privatePath(QStringLiteral("JobSheets.db")), Database::Mode::ReadOnly);
     const QList<Record> rows = db.query(QStringLiteral("SELECT * FROM main WHERE id = :id"), {{"id", id}});
     return rows.isEmpty() ? Record() : rows.first();
 }
 
-QVariant insertSheet(Fixture& f, const QString& name, const QString& address, const QString& phone)
-{
+QVariant insertSheet(Fixture& f, const QString& name, const QString& address, const QString& phone) {
     return JobSheetStore(f.privatePath(QStringLiteral("JobSheets.db"))).insertHeader(name, address, phone);
 }
 
+// How many "Job Sheets" pings reached the stand-in, once all `sent` requests so far have arrived.
+int jobSheetPings(Fixture& f, int sent) {
+    f.server().waitForRequests(sent);
+    int pings = 0;
+    for (const MakerStandIn::Request& request : f.server().requestsTo("/mobileTrack.php"))
+        pings += request.queryValue("page") == QLatin1String("Job Sheets") ? 1 : 0;
+    return pings;
+}
+
 // The texts of the Toasts on the current screen, in element order.
-QStringList toasts(Fixture& f)
-{
+QStringList toasts(Fixture& f) {
     QStringList texts;
     View* view = f.current();
     for (int i = 0; view && i < view->numElements(); ++i) {
@@ -48,8 +53,7 @@ QStringList toasts(Fixture& f)
     return texts;
 }
 
-QString textOf(Fixture& f, const QString& id)
-{
+QString textOf(Fixture& f, const QString& id) {
     if (auto* line = f.find<QLineEdit>(id))
         return line->text();
     if (auto* area = f.find<QPlainTextEdit>(id))
@@ -57,8 +61,7 @@ QString textOf(Fixture& f, const QString& id)
     return QStringLiteral("<no field %1>").arg(id);
 }
 
-int rowIndexOf(Fixture& f, const QString& list, const QString& label)
-{
+int rowIndexOf(Fixture& f, const QString& list, const QString& label) {
     auto* items = f.find<ItemList>(list);
     for (int i = 0; items && i < items->rows().size(); ++i) {
         if (items->rows().at(i).value("label").toString() == label)
@@ -67,25 +70,21 @@ int rowIndexOf(Fixture& f, const QString& list, const QString& label)
     return -1;
 }
 
-bool tapSection(Fixture& f, const QString& section)
-{
+bool tapSection(Fixture& f, const QString& section) {
     return f.tapRow(QStringLiteral("lstJobParts"), rowIndexOf(f, QStringLiteral("lstJobParts"), section));
 }
 
-bool selectionButtonsEnabled(Fixture& f)
-{
+bool selectionButtonsEnabled(Fixture& f) {
     return f.find<QPushButton>("btnEdit")->isEnabled() && f.find<QPushButton>("btnDelete")->isEnabled() &&
            f.find<QPushButton>("btnViewSheet")->isEnabled();
 }
 
-bool selectionButtonsDisabled(Fixture& f)
-{
+bool selectionButtonsDisabled(Fixture& f) {
     return !f.find<QPushButton>("btnEdit")->isEnabled() && !f.find<QPushButton>("btnDelete")->isEnabled() &&
            !f.find<QPushButton>("btnViewSheet")->isEnabled();
 }
 
-QStringList listLabels(Fixture& f)
-{
+QStringList listLabels(Fixture& f) {
     QStringList labels;
     auto* list = f.find<ItemList>("sheetList");
     for (int i = 0; list && i < list->count(); ++i)
@@ -95,8 +94,7 @@ QStringList listLabels(Fixture& f)
 
 // What the job sheet page shows, one line per element of its main group:
 // "customer: a | b | c", "heading: x", "row: caption = value", "spacer", "img", "notes: text".
-QStringList pageLines(Fixture& f)
-{
+QStringList pageLines(Fixture& f) {
     QStringList lines;
     QWidget* group = f.find<QWidget>("gMain");
     QLayout* layout = group ? group->layout() : nullptr;
@@ -156,52 +154,45 @@ private slots:
     void wholeSheetFromFormsToDeletion();
 
 private:
-    void openList(Fixture& f)
-    {
+    void openList(Fixture& f) {
         f.start();
         FLUMORA_TAP(f, "btnForms");
         FLUMORA_TAP(f, "btnJobInfo");
         QCOMPARE(f.currentClass(), QStringLiteral("JobSheetMain"));
     }
-    void fillHeader(Fixture& f, const QString& name, const QString& address, const QString& phone)
-    {
+    void fillHeader(Fixture& f, const QString& name, const QString& address, const QString& phone) {
         QVERIFY(f.type("txtName", name));
         QVERIFY(f.type("txtAddress", address));
         QVERIFY(f.type("txtPhone", phone));
     }
     // From the list: opens the sheet at position index for editing.
-    void editSheet(Fixture& f, int index)
-    {
+    void editSheet(Fixture& f, int index) {
         QVERIFY(f.tapRow("sheetList", index));
         FLUMORA_TAP(f, "btnEdit");
         QCOMPARE(f.currentClass(), QStringLiteral("jobSheetDetail"));
     }
 };
 
-void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt()
-{
+void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     Fixture f;
     QVERIFY(!QFile::exists(f.privatePath("JobSheets.db")));
     openList(f);
     QVERIFY(QFile::exists(f.privatePath("JobSheets.db")));
     QCOMPARE(f.find<ItemList>("sheetList")->count(), 0);
     QCOMPARE(f.title(), QStringLiteral("Job Sheets"));
-    const auto pings = f.server().requestsTo("/mobileTrack.php");
-    QVERIFY(!pings.isEmpty());
-    QCOMPARE(pings.last().queryValue("page"), QStringLiteral("Job Sheets"));
+    // The main menu's ping and the list's.
+    QCOMPARE(jobSheetPings(f, 2), 1);
 
     // A sheet stored since then is still there when the list opens again: the copy is not redone.
     insertSheet(f, "Ann Flint", "1 Elm St", "555-0101");
     f.pressBack();
-    f.server().clear();
     FLUMORA_TAP(f, "btnJobInfo");
     QCOMPARE(listLabels(f).size(), 1);
     QVERIFY(listLabels(f).first().contains("Ann Flint"));
-    QCOMPARE(f.server().requestsTo("/mobileTrack.php").size(), 1);
+    QCOMPARE(jobSheetPings(f, 3), 2);
 }
 
-void JobSheets::emptyTableLeavesOnlyNewSheet()
-{
+void JobSheets::emptyTableLeavesOnlyNewSheet() {
     Fixture f;
     openList(f);
     QVERIFY(selectionButtonsDisabled(f));
@@ -213,20 +204,20 @@ void JobSheets::emptyTableLeavesOnlyNewSheet()
     QCOMPARE(f.title(), QStringLiteral("Detail"));
 }
 
-void JobSheets::returnsReloadAndDisableSelectionButtons_data()
-{
+void JobSheets::returnsReloadAndDisableSelectionButtons_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("leave");
+    // clang-format off
     QTest::newRow("edit, Done") << "btnEdit" << "jobSheetDetail" << "btnBack";
     QTest::newRow("edit, back key") << "btnEdit" << "jobSheetDetail" << "";
     QTest::newRow("delete, Cancel") << "btnDelete" << "jsDelete" << "btnCancel";
     QTest::newRow("view, back") << "btnViewSheet" << "JobSheetView" << "button1";
     QTest::newRow("new, back key") << "btnAddNew1" << "jobSheetDetail" << "";
+    // clang-format on
 }
 
-void JobSheets::returnsReloadAndDisableSelectionButtons()
-{
+void JobSheets::returnsReloadAndDisableSelectionButtons() {
     QFETCH(QString, button);
     QFETCH(QString, screen);
     QFETCH(QString, leave);
@@ -239,7 +230,6 @@ void JobSheets::returnsReloadAndDisableSelectionButtons()
     QVERIFY(selectionButtonsEnabled(f));
     // Stored behind the list's back: the return must show it.
     insertSheet(f, "Bob Stack", "2 Oak Ave", "555-0102");
-    f.server().clear();
     FLUMORA_TAP(f, button);
     QCOMPARE(f.currentClass(), screen);
     if (leave.isEmpty())
@@ -250,25 +240,26 @@ void JobSheets::returnsReloadAndDisableSelectionButtons()
     QCOMPARE(listLabels(f).size(), 2);
     QCOMPARE(f.find<ItemList>("sheetList")->selectedIndex(), -1);
     QVERIFY(selectionButtonsDisabled(f));
-    QCOMPARE(f.server().requestsTo("/mobileTrack.php").size(), 1);
+    // The main menu's ping and one for each of the three creations of the list.
+    QCOMPARE(jobSheetPings(f, 4), 3);
     QVERIFY(toasts(f).isEmpty());
 }
 
-void JobSheets::newSheetPaths_data()
-{
+void JobSheets::newSheetPaths_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("phone");
     QTest::addColumn<int>("stored");
+    // clang-format off
     QTest::newRow("all filled") << "Ann Flint" << "1 Elm St" << "555-0101" << 1;
     QTest::newRow("blanks count as filled") << " " << " " << " " << 1;
     QTest::newRow("name empty") << "" << "1 Elm St" << "555-0101" << 0;
     QTest::newRow("address empty") << "Ann Flint" << "" << "555-0101" << 0;
     QTest::newRow("phone empty") << "Ann Flint" << "1 Elm St" << "" << 0;
+    // clang-format on
 }
 
-void JobSheets::newSheetPaths()
-{
+void JobSheets::newSheetPaths() {
     QFETCH(QString, name);
     QFETCH(QString, address);
     QFETCH(QString, phone);
@@ -290,8 +281,7 @@ void JobSheets::newSheetPaths()
     }
 }
 
-void JobSheets::sectionTapInsertsOnce()
-{
+void JobSheets::sectionTapInsertsOnce() {
     Fixture f;
     openList(f);
     FLUMORA_TAP(f, "btnAddNew1");
@@ -320,8 +310,7 @@ void JobSheets::sectionTapInsertsOnce()
     QVERIFY(toasts(f).isEmpty());
 }
 
-void JobSheets::sameNameAndPhoneKeptApartById()
-{
+void JobSheets::sameNameAndPhoneKeptApartById() {
     Fixture f;
     openList(f);
     const QVariant first = insertSheet(f, "Ann Flint", "1 Elm St", "555-0101");
@@ -354,15 +343,15 @@ void JobSheets::sameNameAndPhoneKeptApartById()
     QCOMPARE(storedRows(f).first().value("addNotes").toString(), QStringLiteral("second sheet"));
 }
 
-void JobSheets::headerCorrectedAfterSectionIsStored_data()
-{
+void JobSheets::headerCorrectedAfterSectionIsStored_data() {
     QTest::addColumn<bool>("newSheet");
+    // clang-format off
     QTest::newRow("existing sheet") << false;
     QTest::newRow("new sheet") << true;
+    // clang-format on
 }
 
-void JobSheets::headerCorrectedAfterSectionIsStored()
-{
+void JobSheets::headerCorrectedAfterSectionIsStored() {
     QFETCH(bool, newSheet);
     Fixture f;
     openList(f);
@@ -399,8 +388,7 @@ void JobSheets::headerCorrectedAfterSectionIsStored()
     QVERIFY(toasts(f).isEmpty());
 }
 
-void JobSheets::emptyFieldToasts()
-{
+void JobSheets::emptyFieldToasts() {
     Fixture f;
     openList(f);
     FLUMORA_TAP(f, "btnAddNew1");
@@ -408,8 +396,9 @@ void JobSheets::emptyFieldToasts()
     // Not saved yet: the save is refused, then the section is.
     QVERIFY(tapSection(f, "Flues"));
     QCOMPARE(f.currentClass(), QStringLiteral("jobSheetDetail"));
-    QCOMPARE(toasts(f), (QStringList{"Please Fill in the Required Fields",
-                                     "Make sure Name, Address, and Phone are filled first1"}));
+    // The later Toast goes just before the earlier one in the element list.
+    QCOMPARE(toasts(f), (QStringList{"Make sure Name, Address, and Phone are filled first1",
+                                     "Please Fill in the Required Fields"}));
     QVERIFY(storedRows(f).isEmpty());
     // The Toasts go after their times: 3000 ms, then 4000 ms.
     Fixture::settle(3300);
@@ -434,8 +423,7 @@ void JobSheets::emptyFieldToasts()
     QCOMPARE(storedRows(f).first().value("phone").toString(), QStringLiteral("555-0101"));
 }
 
-void JobSheets::backKeyWritesNothing()
-{
+void JobSheets::backKeyWritesNothing() {
     Fixture f;
     openList(f);
     FLUMORA_TAP(f, "btnAddNew1");
@@ -463,34 +451,27 @@ void JobSheets::backKeyWritesNothing()
     QCOMPARE(storedRow(f, id).value("cName").toString(), QStringLiteral("Ann Flint"));
 }
 
-void JobSheets::untouchedSectionWritesItsDefaults_data()
-{
+void JobSheets::untouchedSectionWritesItsDefaults_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("editor");
     QTest::addColumn<Record>("written");
-    const Record flues{{"f1s", 0}, {"f1h", ""}, {"f1a", 0}, {"f2s", 0}, {"f2h", ""}, {"f2a", 0},
-                       {"f3s", 0}, {"f3h", ""}, {"f3a", 0}, {"cplacement", "Outside"}};
+    const Record flues{{"f1s", 0}, {"f1h", ""}, {"f1a", 0},  {"f2s", 0}, {"f2h", ""},
+                       {"f2a", 0}, {"f3s", 0},  {"f3h", ""}, {"f3a", 0}, {"cplacement", "Outside"}};
+    // clang-format off
     QTest::newRow("flues") << "Flues" << "FlueDetails" << flues;
-    QTest::newRow("fireplace") << "Fireplace Opening" << "Fireplace"
-                               << Record{{"fOpening", ""}, {"fcl", ""}, {"fnotes", ""}};
+    QTest::newRow("fireplace") << "Fireplace Opening" << "Fireplace" << Record{{"fOpening", ""}, {"fcl", ""}, {"fnotes", ""}};
     QTest::newRow("wood stove") << "Woodstove" << "jsWoodStove" << Record{{"wcs", ""}, {"wcp", ""}};
-    QTest::newRow("furnace") << "Furnace / Boiler" << "jsFurnace"
-                             << Record{{"hbtus", ""}, {"hcollar", ""}, {"hnozzle", ""}, {"hconnector", ""},
-                                       {"htype", "Oil"}};
-    QTest::newRow("water heater") << "Hot Water Heater" << "jsWaterHeater"
-                                  << Record{{"whbtus", ""}, {"whcollar", ""}};
+    QTest::newRow("furnace") << "Furnace / Boiler" << "jsFurnace" << Record{{"hbtus", ""}, {"hcollar", ""}, {"hnozzle", ""}, {"hconnector", ""}, {"htype", "Oil"}};
+    QTest::newRow("water heater") << "Hot Water Heater" << "jsWaterHeater" << Record{{"whbtus", ""}, {"whcollar", ""}};
     QTest::newRow("dampers") << "Damper Sizes" << "jsDampers" << Record{{"d1s", 0}, {"d2s", 0}, {"d3s", 0}};
-    QTest::newRow("multi-flue cap") << "Multiflue Cap" << "jsMulti"
-                                    << Record{{"mcA", ""}, {"mcB", ""}, {"mcsA", ""}, {"mcsB", ""}, {"tt", ""}};
-    QTest::newRow("roof") << "Roof/Scaffold Details" << "jsScaff"
-                          << Record{{"rp", ""}, {"rt", ""}, {"ll", ""}, {"scNotes", ""}};
+    QTest::newRow("multi-flue cap") << "Multiflue Cap" << "jsMulti" << Record{{"mcA", ""}, {"mcB", ""}, {"mcsA", ""}, {"mcsB", ""}, {"tt", ""}};
+    QTest::newRow("roof") << "Roof/Scaffold Details" << "jsScaff" << Record{{"rp", ""}, {"rt", ""}, {"ll", ""}, {"scNotes", ""}};
     QTest::newRow("notes") << "Notes" << "jsNotes" << Record{{"addNotes", ""}};
-    QTest::newRow("other") << "Other" << "jsOther"
-                           << Record{{"rCap", "false"}, {"rTiles", "false"}, {"coat", "false"}, {"proof", "false"}};
+    QTest::newRow("other") << "Other" << "jsOther" << Record{{"rCap", "false"}, {"rTiles", "false"}, {"coat", "false"}, {"proof", "false"}};
+    // clang-format on
 }
 
-void JobSheets::untouchedSectionWritesItsDefaults()
-{
+void JobSheets::untouchedSectionWritesItsDefaults() {
     QFETCH(QString, section);
     QFETCH(QString, editor);
     QFETCH(Record, written);
@@ -524,28 +505,29 @@ void JobSheets::untouchedSectionWritesItsDefaults()
             QVERIFY2(it.value().isNull(), qPrintable(it.key()));
         }
     }
-    for (auto it = storedRow(f, other).cbegin(); it != storedRow(f, other).cend(); ++it) {
+    const Record untouched = storedRow(f, other);
+    for (auto it = untouched.cbegin(); it != untouched.cend(); ++it) {
         if (!QStringList{"id", "cName", "Address", "phone"}.contains(it.key()))
             QVERIFY2(it.value().isNull(), qPrintable(it.key()));
     }
 }
 
-void JobSheets::listChoicesStoredAsPositionsAndShownAgain_data()
-{
+void JobSheets::listChoicesStoredAsPositionsAndShownAgain_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("column");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("label");
+    // clang-format off
     QTest::newRow("flue 3, 14in.") << "Flues" << "cmbo3" << "f3s" << 18 << "14in. Round";
     QTest::newRow("flue 1, 5.5in.") << "Flues" << "cmbo1" << "f1s" << 10 << "5.5in. Round";
     QTest::newRow("appliance 2") << "Flues" << "cmbo2a" << "f2a" << 2 << "Woodstove";
     QTest::newRow("damper 1, 10in.") << "Damper Sizes" << "d1" << "d1s" << 13 << "10in. Round";
     QTest::newRow("damper 3, 6in.") << "Damper Sizes" << "d3" << "d3s" << 9 << "6in. Round";
+    // clang-format on
 }
 
-void JobSheets::listChoicesStoredAsPositionsAndShownAgain()
-{
+void JobSheets::listChoicesStoredAsPositionsAndShownAgain() {
     QFETCH(QString, section);
     QFETCH(QString, list);
     QFETCH(QString, column);
@@ -567,8 +549,7 @@ void JobSheets::listChoicesStoredAsPositionsAndShownAgain()
     QCOMPARE(f.find<DropDownList>(list)->selectedItem().value().value("label").toString(), label);
 }
 
-void JobSheets::otherWithOnlyCrownCoat()
-{
+void JobSheets::otherWithOnlyCrownCoat() {
     Fixture f;
     openList(f);
     const QVariant id = insertSheet(f, "Ann Flint", "1 Elm St", "555-0101");
@@ -588,8 +569,7 @@ void JobSheets::otherWithOnlyCrownCoat()
     QVERIFY(!f.find<ToggleSwitch>("togCap")->isOn());
 }
 
-void JobSheets::sectionTextsKeptAsTyped()
-{
+void JobSheets::sectionTextsKeptAsTyped() {
     Fixture f;
     openList(f);
     const QVariant id = insertSheet(f, "Ann Flint", "1 Elm St", "555-0101");
@@ -611,11 +591,11 @@ void JobSheets::sectionTextsKeptAsTyped()
     QCOMPARE(textOf(f, "sd"), QStringLiteral("north side\nsteep"));
 }
 
-void JobSheets::sectionChromeAndTitles_data()
-{
+void JobSheets::sectionChromeAndTitles_data() {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("picture");
+    // clang-format off
     QTest::newRow("flues") << "Flues" << "" << false;
     QTest::newRow("fireplace") << "Fireplace Opening" << "" << false;
     QTest::newRow("wood stove") << "Woodstove" << "WoodStove" << false;
@@ -626,10 +606,10 @@ void JobSheets::sectionChromeAndTitles_data()
     QTest::newRow("roof") << "Roof/Scaffold Details" << "Roof / Scaffolding" << false;
     QTest::newRow("notes") << "Notes" << "Notes" << false;
     QTest::newRow("other") << "Other" << "Other" << false;
+    // clang-format on
 }
 
-void JobSheets::sectionChromeAndTitles()
-{
+void JobSheets::sectionChromeAndTitles() {
     QFETCH(QString, section);
     QFETCH(QString, title);
     QFETCH(bool, picture);
@@ -650,17 +630,17 @@ void JobSheets::sectionChromeAndTitles()
         QVERIFY(!img->pixmap().isNull());
 }
 
-void JobSheets::deleteConfirmation_data()
-{
+void JobSheets::deleteConfirmation_data() {
     QTest::addColumn<QString>("way");
     QTest::addColumn<int>("left");
+    // clang-format off
     QTest::newRow("OK") << "btnOk" << 1;
     QTest::newRow("Cancel") << "btnCancel" << 2;
     QTest::newRow("back key") << "" << 2;
+    // clang-format on
 }
 
-void JobSheets::deleteConfirmation()
-{
+void JobSheets::deleteConfirmation() {
     QFETCH(QString, way);
     QFETCH(int, left);
     Fixture f;
@@ -686,12 +666,14 @@ void JobSheets::deleteConfirmation()
     QCOMPARE(storedRows(f).last().value("id"), keep);
 }
 
-void JobSheets::pageShowsEveryStepInOrder()
-{
+void JobSheets::pageShowsEveryStepInOrder() {
     Fixture f;
     f.start();
-    f.navigator().push<JobSheetView>(Record{{"id", 1}, {"cName", "Ann Flint"}, {"Address", "1 Elm St\nSpringfield"},
-                                            {"phone", "555-0101"}, {"addNotes", "line one\nline two"}});
+    f.navigator().push<JobSheetView>(Record{{"id", 1},
+                                            {"cName", "Ann Flint"},
+                                            {"Address", "1 Elm St\nSpringfield"},
+                                            {"phone", "555-0101"},
+                                            {"addNotes", "line one\nline two"}});
     Fixture::settle();
     QCOMPARE(f.title(), QString());
     QVERIFY(f.find<QWidget>("button1"));
@@ -768,32 +750,32 @@ void JobSheets::pageShowsEveryStepInOrder()
     QCOMPARE(pageLines(f), expected);
     QWidget* picture = f.find<QWidget>("img");
     QVERIFY(picture->height() > 100);
-    QCOMPARE(picture->width(), f.find<QWidget>("gMain")->width());
+    QCOMPARE(picture->width(), f.find<QWidget>("gMain")->layout()->contentsRect().width());
 }
 
-void JobSheets::pageIndexTables_data()
-{
+void JobSheets::pageIndexTables_data() {
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QString>("flue");
     QTest::addColumn<QString>("damper");
     QTest::addColumn<QString>("appliance");
-    QTest::newRow("0") << QVariant(0) << "N/A" << "N/A" << "N/A";
-    QTest::newRow("2") << QVariant(2) << "8 x 12" << "8 x 12" << "WoodStove";
-    QTest::newRow("3") << QVariant(3) << "12 x 12" << "12 x 12" << "Heater";
-    QTest::newRow("4") << QVariant(4) << "13 x 13" << "13 x 13" << "";
-    QTest::newRow("9") << QVariant(9) << "5 in. Round" << "6 in. Round" << "";
-    QTest::newRow("10") << QVariant(10) << "5.5 in Round" << "7 in. Round" << "";
-    QTest::newRow("13") << QVariant(13) << "8 in. Round" << "10 in. Round" << "";
-    QTest::newRow("14") << QVariant(14) << "9 in. Round" << "" << "";
-    QTest::newRow("18") << QVariant(18) << "14 in. Round" << "" << "";
-    QTest::newRow("-1") << QVariant(-1) << "" << "" << "";
-    QTest::newRow("19") << QVariant(19) << "" << "" << "";
-    QTest::newRow("text") << QVariant("Heater") << "" << "" << "";
-    QTest::newRow("no value") << QVariant() << "" << "" << "";
+    // clang-format off
+    QTest::newRow("0")  << QVariant(0)  << "N/A"          << "N/A"          << "N/A";
+    QTest::newRow("2")  << QVariant(2)  << "8 x 12"       << "8 x 12"       << "WoodStove";
+    QTest::newRow("3")  << QVariant(3)  << "12 x 12"      << "12 x 12"      << "Heater";
+    QTest::newRow("4")  << QVariant(4)  << "13 x 13"      << "13 x 13"      << "";
+    QTest::newRow("9")  << QVariant(9)  << "5 in. Round"  << "6 in. Round"  << "";
+    QTest::newRow("10") << QVariant(10) << "5.5 in Round" << "7 in. Round"  << "";
+    QTest::newRow("13") << QVariant(13) << "8 in. Round"  << "10 in. Round" << "";
+    QTest::newRow("14") << QVariant(14) << "9 in. Round"  << ""             << "";
+    QTest::newRow("18") << QVariant(18) << "14 in. Round" << ""             << "";
+    QTest::newRow("-1") << QVariant(-1) << ""             << ""             << "";
+    QTest::newRow("19") << QVariant(19) << ""             << ""             << "";
+    QTest::newRow("text") << QVariant("Heater") << ""     << ""             << "";
+    QTest::newRow("no value") << QVariant() << ""         << ""             << "";
+    // clang-format on
 }
 
-void JobSheets::pageIndexTables()
-{
+void JobSheets::pageIndexTables() {
     QFETCH(QVariant, stored);
     QFETCH(QString, flue);
     QFETCH(QString, damper);
@@ -808,12 +790,16 @@ void JobSheets::pageIndexTables()
     QVERIFY(lines.contains("row: Flue 1 Type: = " + appliance));
 }
 
-void JobSheets::pageValueRuleOnRowsOnly()
-{
+void JobSheets::pageValueRuleOnRowsOnly() {
     Fixture f;
     f.start();
-    f.navigator().push<JobSheetView>(Record{{"cName", "true"}, {"f1h", "true"}, {"rCap", "false"}, {"coat", "true"},
-                                            {"cplacement", "Outside"}, {"htype", "Oil"}, {"addNotes", "false"},
+    f.navigator().push<JobSheetView>(Record{{"cName", "true"},
+                                            {"f1h", "true"},
+                                            {"rCap", "false"},
+                                            {"coat", "true"},
+                                            {"cplacement", "Outside"},
+                                            {"htype", "Oil"},
+                                            {"addNotes", "false"},
                                             {"rp", "True"}});
     Fixture::settle();
     const QStringList lines = pageLines(f);
@@ -827,8 +813,7 @@ void JobSheets::pageValueRuleOnRowsOnly()
     QVERIFY(lines.contains("notes: false"));
 }
 
-void JobSheets::wholeSheetFromFormsToDeletion()
-{
+void JobSheets::wholeSheetFromFormsToDeletion() {
     Fixture f;
     openList(f);
     FLUMORA_TAP(f, "btnAddNew1");
@@ -895,15 +880,31 @@ void JobSheets::wholeSheetFromFormsToDeletion()
     QCOMPARE(f.currentClass(), QStringLiteral("JobSheetView"));
     const QStringList lines = pageLines(f);
     QCOMPARE(lines.first(), QStringLiteral("customer: Ann Flint | 1 Elm St\nSpringfield | 555-0199"));
-    for (const char* line :
-         {"row: Chimney Placement: = Inside", "row: Flue 1 Height: = 24 ft", "row: Flue 1 Size: = 5.5 in Round",
-          "row: Flue 1 Type: = Fireplace", "row: Flue 2 Size: = N/A", "row: Flue 3 Size: = 14 in. Round",
-          "row: Opening Size = 36 x 30", "row: Narrow Or Change?: = narrows\nat the smoke shelf",
-          "row: Collar Placement: = top", "row: BTU Input: = 100000", "row: Nozzle Size: = 0.85",
-          "row: Fuel Type: = Gas", "row: BTU Input: = 40000", "row: Damper 1 Size: = 6 in. Round",
-          "row: Damper 2 Size: = N/A", "row: a: = 26", "row: b = 16", "row: Tallest Tile: = 10",
-          "row: Long Ladders?: = Yes", "row: Special Notes: = dog in yard", "notes: call first\nback door",
-          "row: Replace Cap = Yes", "row: Remove Tiles: = No", "row: Crown Coat = No", "row: Water Proof = Yes"})
+    for (const char* line : {"row: Chimney Placement: = Inside",
+                             "row: Flue 1 Height: = 24 ft",
+                             "row: Flue 1 Size: = 5.5 in Round",
+                             "row: Flue 1 Type: = Fireplace",
+                             "row: Flue 2 Size: = N/A",
+                             "row: Flue 3 Size: = 14 in. Round",
+                             "row: Opening Size = 36 x 30",
+                             "row: Narrow Or Change?: = narrows\nat the smoke shelf",
+                             "row: Collar Placement: = top",
+                             "row: BTU Input: = 100000",
+                             "row: Nozzle Size: = 0.85",
+                             "row: Fuel Type: = Gas",
+                             "row: BTU Input: = 40000",
+                             "row: Damper 1 Size: = 6 in. Round",
+                             "row: Damper 2 Size: = N/A",
+                             "row: a: = 26",
+                             "row: b = 16",
+                             "row: Tallest Tile: = 10",
+                             "row: Long Ladders?: = Yes",
+                             "row: Special Notes: = dog in yard",
+                             "notes: call first\nback door",
+                             "row: Replace Cap = Yes",
+                             "row: Remove Tiles: = No",
+                             "row: Crown Coat = No",
+                             "row: Water Proof = Yes"})
         QVERIFY2(lines.contains(QString::fromUtf8(line)), line);
     FLUMORA_TAP(f, "button1");
     QVERIFY(f.tapRow("sheetList", 0));
