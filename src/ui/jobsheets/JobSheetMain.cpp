@@ -1,6 +1,5 @@
 #include "ui/jobsheets/JobSheetMain.h"
 
-#include "platform/controls/ItemList.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -11,7 +10,9 @@
 #include "ui/shell/Chrome.h"
 
 #include <QGridLayout>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScroller>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,7 +25,7 @@ QPushButton* makeButton(const char* id, const QString& caption, QGridLayout* gri
 } // namespace
 
 JobSheetMain::JobSheetMain()
-    : m_sheetList(new ItemList) {
+    : m_sheetList(new QListWidget) {
     setTitle(QStringLiteral("Job Sheets"));
     Chrome::standard(this);
 
@@ -33,7 +34,11 @@ JobSheetMain::JobSheetMain()
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(16);
     m_sheetList->setObjectName(QStringLiteral("sheetList"));
-    m_sheetList->setRenderer([](const Record& row, int) { return new JobSheetIR(row); });
+    m_sheetList->setItemDelegate(new JobSheetIR(m_sheetList));
+    m_sheetList->setUniformItemSizes(true);
+    m_sheetList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_sheetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QScroller::grabGesture(m_sheetList->viewport(), QScroller::LeftMouseButtonGesture);
     column->addWidget(m_sheetList, 1);
 
     auto* group = new QWidget;
@@ -56,7 +61,7 @@ JobSheetMain::JobSheetMain()
     connect(m_btnEdit, &QPushButton::clicked, this, &JobSheetMain::btnEdit_clickHandler);
     connect(m_btnDelete, &QPushButton::clicked, this, &JobSheetMain::btnDelete_clickHandler);
     connect(m_btnViewSheet, &QPushButton::clicked, this, &JobSheetMain::btnViewSheet_clickHandler);
-    connect(m_sheetList, &ItemList::changed, this, &JobSheetMain::enableBtns);
+    connect(m_sheetList, &QListWidget::itemClicked, this, &JobSheetMain::enableBtns);
 }
 
 void JobSheetMain::creationComplete() {
@@ -70,7 +75,17 @@ void JobSheetMain::openDB() {
 }
 
 void JobSheetMain::getAllCovers() {
-    m_sheetList->setRows(m_store->list());
+    m_rows = m_store->list();
+    QStringList labels;
+    labels.reserve(m_rows.size());
+    for (const Record& row : m_rows)
+        labels << JobSheetIR::label(row);
+    m_sheetList->addItems(labels);
+}
+
+Record JobSheetMain::selectedRow() const {
+    const int index = m_sheetList->currentRow();
+    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : Record();
 }
 
 void JobSheetMain::enableBtns() {
@@ -83,13 +98,13 @@ void JobSheetMain::btnAddNew1_clickHandler() {
 }
 
 void JobSheetMain::btnEdit_clickHandler() {
-    navigator()->push<jobSheetDetail>(m_sheetList->selectedRow());
+    navigator()->push<jobSheetDetail>(selectedRow());
 }
 
 void JobSheetMain::btnDelete_clickHandler() {
-    navigator()->push<jsDelete>(m_sheetList->selectedRow());
+    navigator()->push<jsDelete>(selectedRow());
 }
 
 void JobSheetMain::btnViewSheet_clickHandler() {
-    navigator()->push<JobSheetView>(m_sheetList->selectedRow());
+    navigator()->push<JobSheetView>(selectedRow());
 }

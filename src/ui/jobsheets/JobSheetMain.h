@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class ItemList;
+class QListWidget;
 class QPushButton;
 
 // The job sheet list, the way into the job sheets: every stored sheet, reloaded on every
@@ -21,13 +21,15 @@ protected:
 private:
     void openDB();
     void getAllCovers();
+    Record selectedRow() const;
     void enableBtns();
     void btnAddNew1_clickHandler();
     void btnEdit_clickHandler();
     void btnDelete_clickHandler();
     void btnViewSheet_clickHandler();
 
-    ItemList* m_sheetList;
+    QListWidget* m_sheetList;
+    QList<Record> m_rows;
     QPushButton* m_btnEdit;
     QPushButton* m_btnDelete;
     QPushButton* m_btnViewSheet;

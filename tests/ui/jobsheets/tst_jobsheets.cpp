@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -86,9 +87,9 @@ bool selectionButtonsDisabled(Fixture& f) {
 
 QStringList listLabels(Fixture& f) {
     QStringList labels;
-    auto* list = f.find<ItemList>("sheetList");
+    auto* list = f.find<QListWidget>("sheetList");
     for (int i = 0; list && i < list->count(); ++i)
-        labels << list->itemWidget(list->item(i))->findChild<QLabel*>("label")->text();
+        labels << list->item(i)->text();
     return labels;
 }
 
@@ -178,7 +179,7 @@ void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     QVERIFY(!QFile::exists(f.privatePath("JobSheets.db")));
     openList(f);
     QVERIFY(QFile::exists(f.privatePath("JobSheets.db")));
-    QCOMPARE(f.find<ItemList>("sheetList")->count(), 0);
+    QCOMPARE(f.find<QListWidget>("sheetList")->count(), 0);
     QCOMPARE(f.title(), QStringLiteral("Job Sheets"));
     // The main menu's ping and the list's.
     QCOMPARE(jobSheetPings(f, 2), 1);
@@ -238,7 +239,7 @@ void JobSheets::returnsReloadAndDisableSelectionButtons() {
         FLUMORA_TAP(f, leave);
     QCOMPARE(f.currentClass(), QStringLiteral("JobSheetMain"));
     QCOMPARE(listLabels(f).size(), 2);
-    QCOMPARE(f.find<ItemList>("sheetList")->selectedIndex(), -1);
+    QCOMPARE(f.find<QListWidget>("sheetList")->currentRow(), -1);
     QVERIFY(selectionButtonsDisabled(f));
     // The main menu's ping and one for each of the three creations of the list.
     QCOMPARE(jobSheetPings(f, 4), 3);
