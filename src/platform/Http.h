@@ -17,8 +17,8 @@ class QNetworkRequest;
 // The app's HTTP client. Every request goes through one network access manager on the event thread.
 // A base address that is empty or not a valid http(s) URL sends nothing.
 //
-// Requests that report back take a context object: their handlers run on the event thread and only
-// while the context is alive, so a reply that arrives after its screen has gone acts on nothing.
+// Requests that report back take a context object (never null): their handlers run on the event
+// thread and only while the context is alive, so a reply that arrives after its screen has gone acts on nothing.
 // A TLS error always fails the request; only the system's authorities and those added with
 // addTrustedAuthorities() are trusted.
 class Http : public QObject {

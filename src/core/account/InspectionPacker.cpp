@@ -64,8 +64,13 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
     if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
         storage.write(Storage::Root::Private, inFolder(dbName), {});
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
+    bool created = db.isOpen();
     for (const QString& statement : schemaStatements())
-        db.exec(statement);
+        created = db.exec(statement) && created;
+    if (!created) {
+        packed.status << QStringLiteral("The export file could not be created.");
+        return packed;
+    }
     packed.status << QStringLiteral("Created Export File...") << QStringLiteral("Extracting Data....");
     packed.fileArray << dbName;
 

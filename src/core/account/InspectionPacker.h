@@ -31,7 +31,8 @@ public:
 
     // Writes the upload database for the inspection record and its findings (insParts rows) and
     // copies their photos from Inspections/<ID>/ in the shared document area. A finding whose photo
-    // is missing, or cannot be copied, is packed without one.
+    // is missing, or cannot be copied, is packed without one. When the database cannot be made,
+    // nothing is listed and the status says so.
     static Packed pack(const Storage& storage, const Record& inspection, const QList<Record>& findings, int rand);
 
     // Deletes the packed files named in fileArray from fileToSend/.

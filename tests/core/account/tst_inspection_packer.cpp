@@ -17,6 +17,7 @@ private slots:
     void packsRecordFindingsAndPhotos();
     void repackingStartsFromEmptyTables();
     void removePackedDeletesOnlyTheListedFiles();
+    void unwritableFolderListsNothing();
 
 private:
     Record finding(const QString& detail, const QVariant& image) const {
@@ -166,6 +167,15 @@ void InspectionPackerTest::removePackedDeletesOnlyTheListedFiles() {
     InspectionPacker::removePacked(*m_storage, packed.fileArray);
     QCOMPARE(QDir(m_storage->path(Storage::Root::Private, "fileToSend")).entryList(QDir::Files),
              QStringList{"500old.jpg"});
+}
+
+void InspectionPackerTest::unwritableFolderListsNothing() {
+    // A plain file where the upload folder belongs keeps the database from being made.
+    QVERIFY(m_storage->write(Storage::Root::Private, "fileToSend", "not a folder"));
+    writeShared("Inspections/7/1a.jpg", "photo");
+    const auto packed = InspectionPacker::pack(*m_storage, m_inspection, {finding("A", "1a.jpg")}, 3);
+    QVERIFY(packed.fileArray.isEmpty());
+    QCOMPARE(packed.status, QStringList{"The export file could not be created."});
 }
 
 QTEST_MAIN(InspectionPackerTest)
