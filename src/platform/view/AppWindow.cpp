@@ -15,6 +15,7 @@ AppWindow::AppWindow(QWidget* parent)
 {
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Flumora"));
+    applyAppFont();
     setStyleSheet(appStyleSheet());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -2,22 +2,30 @@
 
 #include "platform/view/Application.h"
 
-QString assetPath(const QString& relative)
-{
+#include <QLabel>
+
+QString assetPath(const QString& relative) {
     Application* app = Application::instance();
     if (!app || relative.isEmpty())
         return {};
     return app->storage().path(Storage::Root::Install, relative);
 }
 
-QPixmap assetPixmap(const QString& relative)
-{
+QPixmap assetPixmap(const QString& relative) {
     const QString path = assetPath(relative);
     return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
-QIcon assetIcon(const QString& relative)
-{
+QIcon assetIcon(const QString& relative) {
     const QPixmap pixmap = assetPixmap(relative);
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QLabel* pictureLabel(const QString& relative, int width) {
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    const QPixmap pixmap = assetPixmap(relative);
+    if (!pixmap.isNull())
+        label->setPixmap(pixmap.scaledToWidth(width, Qt::SmoothTransformation));
+    return label;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QString>
 
@@ -9,3 +10,7 @@
 QString assetPath(const QString& relative);
 QPixmap assetPixmap(const QString& relative);
 QIcon assetIcon(const QString& relative);
+
+// A centred label showing a picture from the install folder scaled to the given width
+// (nothing shown when the picture is missing).
+QLabel* pictureLabel(const QString& relative, int width);

@@ -1,10 +1,10 @@
 #include "platform/view/Style.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStyle>
 
-QString appStyleSheet()
-{
+QString appStyleSheet() {
     return QStringLiteral(R"(
 * { font-family: "DejaVu Sans", "Roboto", sans-serif; }
 QWidget#appWindow { background: #F5F3EF; }
@@ -49,19 +49,23 @@ QTableView { background: #FFFFFF; alternate-background-color: #EEEAE4; gridline-
 )");
 }
 
-static void setRole(QPushButton* button, const char* role)
-{
+void applyAppFont() {
+    // Body text of every control; a screen or control that sets its own size keeps it.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(18);
+    QApplication::setFont(font);
+}
+
+static void setRole(QPushButton* button, const char* role) {
     button->setProperty("role", QString::fromLatin1(role));
     button->style()->unpolish(button);
     button->style()->polish(button);
 }
 
-void makePrimary(QPushButton* button)
-{
+void makePrimary(QPushButton* button) {
     setRole(button, "primary");
 }
 
-void makeDestructive(QPushButton* button)
-{
+void makeDestructive(QPushButton* button) {
     setRole(button, "destructive");
 }

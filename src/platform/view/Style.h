@@ -6,6 +6,8 @@ class QPushButton;
 
 // The one look every screen shares: palette, type sizes and touch sizes.
 QString appStyleSheet();
+// Sets the body font (18 px) as the default of every control.
+void applyAppFont();
 
 namespace Palette {
 inline constexpr const char* actionBar = "#263238";

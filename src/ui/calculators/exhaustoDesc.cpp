@@ -14,15 +14,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace {
-QLabel* logo(const QString& path, int width) {
-    auto* label = new QLabel;
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(assetPixmap(path).scaledToWidth(width, Qt::SmoothTransformation));
-    return label;
-}
-} // namespace
-
 exhaustoDesc::exhaustoDesc() {
     setTitle(QStringLiteral("Evervex Read Me"));
     chrome()->addActionButton(QStringLiteral("btnBack"), QStringLiteral("Back"),
@@ -30,7 +21,7 @@ exhaustoDesc::exhaustoDesc() {
     Skins::whiteBack(this);
 
     auto* page = new Page;
-    page->column()->addWidget(logo(QStringLiteral("assets/enervex_logo.png"), 240));
+    page->column()->addWidget(pictureLabel(QStringLiteral("assets/enervex_logo.png"), 240));
     auto* text = new QLabel(
         QStringLiteral("A fireplace that smokes into the room often has a flue that is too small for its opening. "
                        "Pick the size of the flue tile and the area of the fireplace opening (width times height, in "
@@ -55,7 +46,7 @@ exhaustoDesc::exhaustoDesc() {
     connect(online, &QPushButton::clicked, this, &exhaustoDesc::btnOnline_clickHandler);
     page->column()->addWidget(online);
 
-    page->column()->addWidget(logo(QStringLiteral("assets/New_Brantwick_logo2.png"), 240));
+    page->column()->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 240));
     page->column()->addStretch(1);
     addElement(page);
 }

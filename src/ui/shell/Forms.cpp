@@ -14,17 +14,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-Forms::Forms()
-{
+Forms::Forms() {
     setTitle(QStringLiteral("Interactive Forms"));
     Chrome::standard(this);
 
     auto* page = new Page;
-    auto* logo = new QLabel;
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(assetPixmap(QStringLiteral("assets/New_Brantwick_logo2.png"))
-                        .scaledToWidth(360, Qt::SmoothTransformation));
-    page->column()->addWidget(logo);
+    page->column()->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 360));
     page->column()->addSpacing(8);
 
     const struct {
@@ -48,27 +43,22 @@ Forms::Forms()
     addElement(page);
 }
 
-void Forms::btnInspections_clickHandler()
-{
+void Forms::btnInspections_clickHandler() {
     navigator()->push<InspectionMain>();
 }
 
-void Forms::btnInspectionPDFs_clickHandler()
-{
+void Forms::btnInspectionPDFs_clickHandler() {
     navigator()->push<InspectionPDFList>();
 }
 
-void Forms::btnChaseCovers_clickHandler()
-{
+void Forms::btnChaseCovers_clickHandler() {
     navigator()->push<chaseMain>();
 }
 
-void Forms::btnJobInfo_clickHandler()
-{
+void Forms::btnJobInfo_clickHandler() {
     navigator()->push<JobSheetMain>();
 }
 
-void Forms::btnBInfo_clickHandler()
-{
+void Forms::btnBInfo_clickHandler() {
     navigator()->push<businessInfoMain>();
 }

@@ -10,17 +10,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-about::about()
-{
+about::about() {
     setTitle(QStringLiteral("About.."));
     Chrome::standard(this);
 
     auto* page = new Page;
-    auto* logo = new QLabel;
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(assetPixmap(QStringLiteral("assets/New_Brantwick_logo2.png"))
-                        .scaledToWidth(360, Qt::SmoothTransformation));
-    page->column()->addWidget(logo);
+    page->column()->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 360));
 
     const QString version = Application::instance()->versionNumber();
     auto* heading = new QLabel(QStringLiteral("Flumora ") + version);
@@ -28,12 +23,12 @@ about::about()
     heading->setAlignment(Qt::AlignCenter);
     page->column()->addWidget(heading);
 
-    auto* text = new QLabel(QStringLiteral(
-        "A field companion for chimney sweeps, venting installers and chimney inspectors.\n\n"
-        "Reference pages, venting charts and calculators, guides and diagrams, a wood-stove "
-        "troubleshooter, and forms for inspections, job sheets and chase-cover orders.\n\n"
-        "Charts and calculators help with sizing; the appliance and venting makers' instructions "
-        "and the local code always decide."));
+    auto* text = new QLabel(
+        QStringLiteral("A field companion for chimney sweeps, venting installers and chimney inspectors.\n\n"
+                       "Reference pages, venting charts and calculators, guides and diagrams, a wood-stove "
+                       "troubleshooter, and forms for inspections, job sheets and chase-cover orders.\n\n"
+                       "Charts and calculators help with sizing; the appliance and venting makers' instructions "
+                       "and the local code always decide."));
     text->setWordWrap(true);
     page->column()->addWidget(text);
 
@@ -45,13 +40,11 @@ about::about()
     addElement(page);
 }
 
-QString about::commentsLink(const QString& feedbackEmail)
-{
+QString about::commentsLink(const QString& feedbackEmail) {
     return QStringLiteral("mailto:") + feedbackEmail + QStringLiteral("?subject=Comments And Suggestions");
 }
 
-void about::btnComments_clickHandler()
-{
+void about::btnComments_clickHandler() {
     Application* app = Application::instance();
     app->services().launcher->open(QUrl(commentsLink(app->setting(QStringLiteral("feedbackEmail")))));
 }
