@@ -1,0 +1,29 @@
+#include "ui/references/CodeDetails.h"
+
+#include "ui/references/ReferenceText.h"
+#include "ui/shell/Chrome.h"
+
+#include <QLabel>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+CodeDetails::CodeDetails()
+    : m_name(ReferenceText::makeLabel(QString(), true))
+    , m_detail(ReferenceText::makeTextArea(QStringLiteral("detail"))) {
+    setTitle(QStringLiteral("Code Details"));
+    Chrome::standard(this);
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    m_name->setObjectName(QStringLiteral("codeName"));
+    column->addWidget(m_name);
+    column->addWidget(m_detail, 1);
+    addElement(page);
+}
+
+void CodeDetails::creationComplete() {
+    m_name->setText(data().value(QStringLiteral("sName")).toString());
+    m_detail->setPlainText(data().value(QStringLiteral("sText")).toString());
+}

@@ -1,0 +1,69 @@
+#include "ui/references/ReferenceText.h"
+
+#include "platform/view/Application.h"
+
+#include <QLabel>
+#include <QStringList>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace ReferenceText {
+
+QTextBrowser* makeTextArea(const QString& id) {
+    auto* area = new QTextBrowser;
+    area->setObjectName(id);
+    area->setOpenLinks(false);
+    area->setStyleSheet(QStringLiteral("QTextBrowser { background: #FFFFFF; border: 1px solid #D6D0C6; "
+                                       "font-size: 18px; color: #1B1B1B; padding: 8px; }"));
+    return area;
+}
+
+QLabel* makeLabel(const QString& text, bool heading) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (heading)
+        label->setProperty("heading", true);
+    return label;
+}
+
+QString sized(const QString& text, int size) {
+    return QStringLiteral("<span style=\"font-size:%1px; white-space:pre-wrap;\">%2</span>")
+        .arg(size)
+        .arg(text.toHtmlEscaped());
+}
+
+QString underlined(const QString& html) {
+    return QStringLiteral("<u>") + html + QStringLiteral("</u>");
+}
+
+QString breaks(int count) {
+    return QStringLiteral("<br/>").repeated(count);
+}
+
+QString sizedBreaks(int count, int size) {
+    return QStringLiteral("<span style=\"font-size:%1px;\">%2</span>").arg(size).arg(breaks(count));
+}
+
+QString bulletList(const QStringList& items) {
+    QString html = QStringLiteral("<ul style=\"margin-top:0; margin-bottom:0;\">");
+    for (const QString& item : items)
+        html += QStringLiteral("<li>") + item.toHtmlEscaped() + QStringLiteral("</li>");
+    return html + QStringLiteral("</ul>");
+}
+
+void showGroup(QVBoxLayout* column, QWidget* shown, QWidget* hidden) {
+    if (hidden) {
+        column->removeWidget(hidden);
+        hidden->hide();
+    }
+    column->insertWidget(0, shown, 1);
+    shown->show();
+}
+
+void sendPing(const QString& page) {
+    Application::instance()->sendTrack(page);
+}
+
+} // namespace ReferenceText

@@ -1,0 +1,57 @@
+#include "ui/references/diameters.h"
+
+#include "platform/controls/ItemList.h"
+#include "ui/references/ReferenceRenderers.h"
+#include "ui/references/ReferenceText.h"
+#include "ui/shell/Chrome.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <numbers>
+
+diameters::diameters() {
+    setTitle(QStringLiteral("Liner Diameter Sizes and Sq In. List"));
+    Chrome::standard(this);
+
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    auto* intro = ReferenceText::makeLabel(QStringLiteral(
+        "Inside diameter of round liners and their cross-section area, calculated as π × d² ÷ 4 and rounded to "
+        "0.1 sq in."));
+    intro->setProperty("secondary", true);
+    column->addWidget(intro);
+    auto* list = new ItemList;
+    list->setObjectName(QStringLiteral("linerSizes"));
+    list->setRenderer(ReferenceRenderers::linerSizeIR());
+    list->setRows(rows());
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    column->addWidget(list, 1);
+    addElement(page);
+}
+
+QList<double> diameters::sizes() {
+    return {3, 4, 5, 5.5, 6, 7, 8, 9, 10, 12, 14, 16, 18};
+}
+
+double diameters::area(double diameter) {
+    return std::numbers::pi * diameter * diameter / 4;
+}
+
+QList<Record> diameters::rows() {
+    QList<Record> list;
+    for (double d : sizes())
+        list.append({{QStringLiteral("diameter"), QStringLiteral("%1 in. diameter").arg(d)},
+                     {QStringLiteral("area"), QStringLiteral("%1 sq in.").arg(area(d), 0, 'f', 1)}});
+    return list;
+}
+
+void diameters::creationComplete() {
+    view1_creationCompleteHandler();
+}
+
+void diameters::view1_creationCompleteHandler() {
+    ReferenceText::sendPing(QStringLiteral("Liner Diameters"));
+}
