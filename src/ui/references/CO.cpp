@@ -74,11 +74,8 @@ CO::CO()
     setTitle(QStringLiteral("CO Toxicity Information"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    auto* column = ReferenceText::addColumnPage(this);
     column->addWidget(m_coText);
-    addElement(page);
     declareOrientationStates(QStringLiteral("portrait"));
 }
 

@@ -13,14 +13,10 @@ CodeDetails::CodeDetails()
     setTitle(QStringLiteral("Code Details"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     m_name->setObjectName(QStringLiteral("codeName"));
     column->addWidget(m_name);
     column->addWidget(m_detail, 1);
-    addElement(page);
 }
 
 void CodeDetails::creationComplete() {

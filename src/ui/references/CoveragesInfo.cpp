@@ -57,15 +57,11 @@ CoveragesInfo::CoveragesInfo()
     setTitle(QStringLiteral("Coverages Info"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     m_ChemicalLabel->setObjectName(QStringLiteral("ChemicalLabel"));
     column->addWidget(m_ChemicalLabel);
     m_txtInfo->setPlainText(QStringLiteral("No coverage figures are kept for this product."));
     column->addWidget(m_txtInfo, 1);
-    addElement(page);
 }
 
 QString CoveragesInfo::pageHtml(const QString& code) {

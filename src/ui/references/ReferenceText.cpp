@@ -1,6 +1,7 @@
 #include "ui/references/ReferenceText.h"
 
 #include "platform/view/Application.h"
+#include "platform/view/View.h"
 
 #include <QLabel>
 #include <QStringList>
@@ -8,6 +9,23 @@
 #include <QVBoxLayout>
 
 namespace ReferenceText {
+
+QVBoxLayout* addColumnPage(View* view) {
+    auto* page = new QWidget;
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(12, 12, 12, 12);
+    column->setSpacing(8);
+    view->addElement(page);
+    return column;
+}
+
+void addSections(QVBoxLayout* column, std::span<const Section> sections) {
+    for (const Section& section : sections) {
+        column->addWidget(makeLabel(QString::fromUtf8(section.heading), true));
+        column->addWidget(makeLabel(QString::fromUtf8(section.text)));
+        column->addSpacing(8);
+    }
+}
 
 QTextBrowser* makeTextArea(const QString& id) {
     auto* area = new QTextBrowser;

@@ -52,11 +52,7 @@ alloys::alloys() {
     setTitle(QStringLiteral("Stainless Steel Alloy Information"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    m_content = new QVBoxLayout(page);
-    m_content->setContentsMargins(12, 12, 12, 12);
-    m_content->setSpacing(8);
-    addElement(page);
+    m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("landscape"));
 }
 

@@ -23,10 +23,7 @@ appliances::appliances() {
     setTitle(QStringLiteral("Appliance Catagory Definitions"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    m_content = new QVBoxLayout(page);
-    m_content->setContentsMargins(12, 12, 12, 12);
-    addElement(page);
+    m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("portrait"));
 }
 

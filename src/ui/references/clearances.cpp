@@ -9,12 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Section {
-    const char* heading;
-    const char* text;
-};
-
-const Section sections[] = {
+const ReferenceText::Section sections[] = {
     {"Single-wall connector pipe",
      "• At least 18 in to combustibles; less only with listed clearance-reduction protection. (The figure comes "
      "from the older NFPA 119B: check the current NFPA 211 and the appliance manual.)\n"
@@ -74,11 +69,7 @@ clearances::clearances() {
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    for (const Section& section : sections) {
-        column->addWidget(ReferenceText::makeLabel(QString::fromUtf8(section.heading), true));
-        column->addWidget(ReferenceText::makeLabel(QString::fromUtf8(section.text)));
-        column->addSpacing(8);
-    }
+    ReferenceText::addSections(column, sections);
     auto* note = ReferenceText::makeLabel(QStringLiteral(
         "A listed appliance or chimney keeps the clearances printed in its own instructions, which win over these "
         "general figures."));

@@ -127,15 +127,12 @@ codes::codes()
     setTitle(QStringLiteral("Useful Code References"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    auto* column = ReferenceText::addColumnPage(this);
     m_mainCodeList->setObjectName(QStringLiteral("mainCodeList"));
     m_mainCodeList->setRenderer(ReferenceRenderers::CodesIR());
     m_mainCodeList->setRows(references());
     connect(m_mainCodeList, &ItemList::changed, this, &codes::mainCodeList_changeHandler);
     column->addWidget(m_mainCodeList);
-    addElement(page);
 }
 
 QList<Record> codes::references() {

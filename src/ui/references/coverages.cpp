@@ -14,15 +14,12 @@ coverages::coverages()
     setTitle(QStringLiteral("Chemical Coverages and Application Information"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    auto* column = ReferenceText::addColumnPage(this);
     m_chemicals->setObjectName(QStringLiteral("chemicals"));
     m_chemicals->setRenderer(ItemList::iconLabelMessage(QStringLiteral("sName"), QStringLiteral("message")));
     m_chemicals->setRows(chemicalRows());
     connect(m_chemicals, &ItemList::changed, this, &coverages::chemicals_changeHandler);
     column->addWidget(m_chemicals);
-    addElement(page);
 }
 
 QList<Record> coverages::chemicalRows() {

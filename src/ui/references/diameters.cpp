@@ -14,10 +14,7 @@ diameters::diameters() {
     setTitle(QStringLiteral("Liner Diameter Sizes and Sq In. List"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     auto* intro = ReferenceText::makeLabel(QStringLiteral(
         "Inside diameter of round liners and their cross-section area, calculated as π × d² ÷ 4 and rounded to "
         "0.1 sq in."));
@@ -29,7 +26,6 @@ diameters::diameters() {
     list->setRows(rows());
     list->setSelectionMode(QAbstractItemView::NoSelection);
     column->addWidget(list, 1);
-    addElement(page);
 }
 
 QList<double> diameters::sizes() {

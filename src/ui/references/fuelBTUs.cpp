@@ -15,10 +15,7 @@ fuelBTUs::fuelBTUs() {
     setTitle(QStringLiteral("Btus / Fuel Type"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     auto* list = new ItemList;
     list->setObjectName(QStringLiteral("fuelList"));
     list->setRenderer(ReferenceRenderers::FuelTypeRenderer());
@@ -35,7 +32,6 @@ fuelBTUs::fuelBTUs() {
     button2->setObjectName(QStringLiteral("button2"));
     connect(button2, &QPushButton::clicked, this, &fuelBTUs::button2_clickHandler);
     column->addWidget(button2);
-    addElement(page);
 }
 
 QList<Record> fuelBTUs::fuelRows() {

@@ -14,10 +14,7 @@ gauges::gauges()
     setTitle(QStringLiteral("Metal Gauge SINGLE-WALL METAL PIPE CONNECTORS"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     m_lstPipes->setObjectName(QStringLiteral("lstPipes"));
     m_lstPipes->setRows(gaugeList());
     m_lstPipes->setFixedHeight(3 * 58 + 4);
@@ -33,7 +30,6 @@ gauges::gauges()
     note->setObjectName(QStringLiteral("gaugeNote"));
     note->setProperty("secondary", true);
     column->addWidget(note);
-    addElement(page);
 }
 
 QList<Record> gauges::gaugeList() {

@@ -103,10 +103,7 @@ levels::levels()
     setTitle(QStringLiteral("Types of Chimney Inspection (For more detail refer to NFPA 2006 14.3.1)"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
     m_level->setObjectName(QStringLiteral("level"));
     m_level->setRows(levelList());
     m_level->setFixedHeight(3 * 58 + 4);
@@ -114,7 +111,6 @@ levels::levels()
     m_txtInfo->setPlainText(QStringLiteral("Choose a level above to read what it covers, how the sweep gets at "
                                            "it, when it is called for and why."));
     column->addWidget(m_txtInfo, 1);
-    addElement(page);
 }
 
 QString levels::levelText(const QString& key) {

@@ -12,10 +12,7 @@ ovals::ovals() {
     setTitle(QStringLiteral("Ovalizing Chart By Ventinox®"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    m_content = new QVBoxLayout(page);
-    m_content->setContentsMargins(12, 12, 12, 12);
-    addElement(page);
+    m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("landscape"));
 }
 

@@ -8,6 +8,7 @@
 #include "ui/guides/MainHomeView.h"
 #include "ui/references/CO.h"
 #include "ui/references/ReferenceRenderers.h"
+#include "ui/references/ReferenceText.h"
 #include "ui/references/alloys.h"
 #include "ui/references/appliances.h"
 #include "ui/references/clearances.h"
@@ -80,16 +81,10 @@ references::references()
     setTitle(QStringLiteral("References"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    auto* column = ReferenceText::addColumnPage(this);
 
-    auto* logo = new QLabel;
+    auto* logo = pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 240);
     logo->setObjectName(QStringLiteral("logo"));
-    logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(
-        assetPixmap(QStringLiteral("assets/New_Brantwick_logo2.png")).scaledToWidth(240, Qt::SmoothTransformation));
     column->addWidget(logo);
 
     m_list->setObjectName(QStringLiteral("refMainList"));
@@ -97,7 +92,6 @@ references::references()
     m_list->setRows(menuRows());
     connect(m_list, &ItemList::changed, this, &references::refMainList_changeHandler);
     column->addWidget(m_list, 1);
-    addElement(page);
 }
 
 void references::refMainList_changeHandler(int index) {

@@ -14,15 +14,12 @@ mortarMain::mortarMain()
     setTitle(QStringLiteral("Mortar Types"));
     Chrome::backOnly(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    auto* column = ReferenceText::addColumnPage(this);
     m_listTypes->setObjectName(QStringLiteral("listTypes"));
     m_listTypes->setRenderer(ReferenceRenderers::mortarIR());
     m_listTypes->setRows(types());
     connect(m_listTypes, &ItemList::changed, this, &mortarMain::listTypes_changeHandler);
     column->addWidget(m_listTypes);
-    addElement(page);
 }
 
 QList<Record> mortarMain::types() {

@@ -10,12 +10,7 @@
 #include <QVBoxLayout>
 
 namespace {
-struct Section {
-    const char* heading;
-    const char* text;
-};
-
-const Section sections[] = {
+const ReferenceText::Section sections[] = {
     {"Total Equivalent Pipe Length",
      "Pellet stove makers size the vent by its equivalent length: every fitting counts as so many feet of straight "
      "pipe, and the total decides whether 3 in vent is enough."},
@@ -59,10 +54,7 @@ TeplMain::TeplMain() {
     auto* column = new QVBoxLayout(myBC);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
-    for (const Section& section : sections) {
-        column->addWidget(ReferenceText::makeLabel(QString::fromUtf8(section.heading), true));
-        column->addWidget(ReferenceText::makeLabel(QString::fromUtf8(section.text)));
-    }
+    ReferenceText::addSections(column, sections);
     page->column()->addWidget(myBC);
     page->column()->addStretch(1);
     addElement(page);
