@@ -26,7 +26,10 @@ private slots:
     void linerAreasArePiDSquaredOverFour();
     void listRowsOpenNothing_data();
     void listRowsOpenNothing();
+    void statisticsButtonOpensTheFuelStatistics_data();
     void statisticsButtonOpensTheFuelStatistics();
+    void whiteBackgroundPages_data();
+    void whiteBackgroundPages();
 };
 
 void ReferencePages::pagePingsOnCreationOnly_data() {
@@ -249,17 +252,49 @@ void ReferencePages::listRowsOpenNothing() {
     QCOMPARE(f.depth(), 3);
 }
 
+void ReferencePages::statisticsButtonOpensTheFuelStatistics_data() {
+    QTest::addColumn<QString>("address");
+    QTest::newRow("set") << "https://statistics.example/fuels";
+    QTest::newRow("not set") << "";
+}
+
 void ReferencePages::statisticsButtonOpensTheFuelStatistics() {
+    QFETCH(QString, address);
     Fixture::Options options;
-    options.settings.insert("fuelStatsUrl", "https://statistics.example/fuels");
+    options.settings.insert("fuelStatsUrl", address);
     Fixture f(options);
     f.start();
     QVERIFY(openEntry(f, 14));
     FLUMORA_TAP(f, "button2");
-    QCOMPARE(f.launcher.opened.size(), 1);
-    QCOMPARE(f.launcher.opened.first().toString(), QStringLiteral("https://statistics.example/fuels"));
+    if (address.isEmpty()) {
+        QVERIFY(f.launcher.opened.isEmpty());
+    } else {
+        QCOMPARE(f.launcher.opened.size(), 1);
+        QCOMPARE(f.launcher.opened.first().toString(), address);
+    }
     QCOMPARE(f.currentClass(), QStringLiteral("fuelBTUs"));
     QCOMPARE(pings(f, 2), (QStringList{"Home", "Fuel BTUs Chart"}));
+}
+
+void ReferencePages::whiteBackgroundPages_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("clearances") << 2 << true;
+    QTest::newRow("TEPL") << 16 << true;
+    QTest::newRow("codes") << 4 << false;
+}
+
+void ReferencePages::whiteBackgroundPages() {
+    QFETCH(int, index);
+    QFETCH(bool, white);
+    Fixture f;
+    f.start();
+    QVERIFY(openEntry(f, index));
+    QCOMPARE(f.current()->property("whiteBack").toBool(), white);
+    if (index == 16)
+        QVERIFY(f.find<QWidget>("myBC")->isVisible());
+    if (index == 2)
+        QVERIFY(f.find<QWidget>("panel")->isVisible());
 }
 
 QTEST_MAIN(ReferencePages)

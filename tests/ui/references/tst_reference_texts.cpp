@@ -123,6 +123,7 @@ void ReferenceTexts::mortarRowOpensItsDetail() {
     QCOMPARE(f.find<QLabel>("mix")->text(), mix);
     QCOMPARE(f.find<QLabel>("purpose")->text(), purpose);
     QCOMPARE(f.find<QLabel>("strength")->text(), strength);
+    QVERIFY(f.current()->property("whiteBack").toBool());
     f.pressBack();
     QCOMPARE(f.currentClass(), QStringLiteral("mortarMain"));
     QCOMPARE(f.find<ItemList>("listTypes")->selectedIndex(), -1);
