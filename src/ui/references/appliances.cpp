@@ -42,7 +42,7 @@ QList<Record> appliances::categoryRows() {
          "joints."},
         {"Category IV",
          "Vent under positive pressure, and the flue gas condenses: the 90 %+ AFUE condensing appliances. Sealed "
-         "joints and a drain for the condensate; where metal vent is used, its inner wall is AL 29-4C stainless."},
+         "joints and a drain for the condensate; metal vents for them often have an AL 29-4C stainless inner wall."},
         {"Condensing or not",
          "Flue gas starts to condense in the vent at a combustion efficiency of about 83 to 84 % (sources give both "
          "figures); an appliance that loses 17 % or more up the flue is non-condensing."},
