@@ -87,22 +87,22 @@ QString InspectionReport::creditLine() {
                           "Brantwick");
 }
 
-std::optional<QByteArray> InspectionReport::getImageData(const QString& path) const {
+std::optional<QByteArray> InspectionReport::readAll(Storage::Root root, const QString& path) const {
     bool ok = false;
-    QByteArray bytes = m_storage.read(Storage::Root::Shared, path, &ok);
+    QByteArray bytes = m_storage.read(root, path, &ok);
     return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+}
+
+std::optional<QByteArray> InspectionReport::getImageData(const QString& path) const {
+    return readAll(Storage::Root::Shared, path);
 }
 
 std::optional<QByteArray> InspectionReport::getLogoData(const QString& fileName) const {
-    bool ok = false;
-    QByteArray bytes = m_storage.read(Storage::Root::Private, fileName, &ok);
-    return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+    return readAll(Storage::Root::Private, fileName);
 }
 
 std::optional<QByteArray> InspectionReport::getIconData(const QString& fileName) const {
-    bool ok = false;
-    QByteArray bytes = m_storage.read(Storage::Root::Install, QStringLiteral("assets/pdfExportIcons/") + fileName, &ok);
-    return ok ? std::optional<QByteArray>(std::move(bytes)) : std::nullopt;
+    return readAll(Storage::Root::Install, QStringLiteral("assets/pdfExportIcons/") + fileName);
 }
 
 QString InspectionReport::photoPath(const QString& image) const {

@@ -44,6 +44,7 @@ public:
     std::optional<QByteArray> getIconData(const QString& fileName) const;
 
 private:
+    std::optional<QByteArray> readAll(Storage::Root root, const QString& path) const;
     bool drawCover();
     bool drawComponent(const Record& component, const FindingsReader& findingsOf);
     bool drawFinding(const Record& finding);
