@@ -81,9 +81,24 @@ void ItemList::rebuild() {
     clear();
     for (int i = 0; i < m_rows.size(); ++i) {
         auto* item = new QListWidgetItem(this);
-        QWidget* cell = m_renderer(m_rows.at(i), i);
-        cell->adjustSize();
-        item->setSizeHint(QSize(0, qMax(56, cell->sizeHint().height())));
-        setItemWidget(item, cell);
+        setItemWidget(item, m_renderer(m_rows.at(i), i));
     }
+    fitRowHeights();
+}
+
+void ItemList::fitRowHeights() {
+    // Wrapped labels need the row's real width to know their height.
+    const int width = viewport()->width();
+    for (int i = 0; i < count(); ++i) {
+        QWidget* cell = itemWidget(item(i));
+        if (!cell)
+            continue;
+        const int height = cell->hasHeightForWidth() ? cell->heightForWidth(width) : cell->sizeHint().height();
+        item(i)->setSizeHint(QSize(0, qMax(56, height)));
+    }
+}
+
+void ItemList::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    fitRowHeights();
 }

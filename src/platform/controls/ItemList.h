@@ -33,8 +33,12 @@ public:
 signals:
     void changed(int index);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void rebuild();
+    void fitRowHeights();
 
     Renderer m_renderer;
     QList<Record> m_rows;

@@ -11,7 +11,7 @@ QWidget#appWindow { background: #F5F3EF; }
 QWidget[flumoraView="true"] { background: #F5F3EF; color: #1B1B1B; font-size: 18px; }
 QWidget[flumoraView="true"][whiteBack="true"] { background: #FFFFFF; }
 QFrame#actionBar { background: #263238; }
-QLabel#viewTitle { color: #FFFFFF; font-size: 20px; font-weight: bold; }
+QLabel#viewTitle { color: #FFFFFF; font-size: 20px; font-weight: bold; line-height: 100%; }
 QPushButton[barButton="true"] { background: transparent; color: #FFFFFF; border: none; font-size: 16px;
     min-width: 56px; min-height: 56px; padding: 0 8px; }
 QPushButton[barButton="true"]:pressed { background: #37474F; }

@@ -11,13 +11,14 @@ ViewChrome::ViewChrome(QWidget* view)
     : QFrame(view)
     , m_navigation(new QHBoxLayout)
     , m_title(new QLabel(this))
-    , m_actions(new QHBoxLayout)
-{
+    , m_actions(new QHBoxLayout) {
     setObjectName(QStringLiteral("actionBar"));
     setFixedHeight(64);
     m_title->setObjectName(QStringLiteral("viewTitle"));
     m_title->setMinimumWidth(0);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // A long title takes a second line rather than being cut off.
+    m_title->setWordWrap(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -27,29 +28,24 @@ ViewChrome::ViewChrome(QWidget* view)
     layout->addLayout(m_actions);
 }
 
-QString ViewChrome::title() const
-{
+QString ViewChrome::title() const {
     return m_title->text();
 }
 
-void ViewChrome::setTitle(const QString& title)
-{
+void ViewChrome::setTitle(const QString& title) {
     m_title->setText(title);
 }
 
-void ViewChrome::setActionBarVisible(bool visible)
-{
+void ViewChrome::setActionBarVisible(bool visible) {
     setVisible(visible);
 }
 
-bool ViewChrome::isActionBarVisible() const
-{
+bool ViewChrome::isActionBarVisible() const {
     return !isHidden();
 }
 
 QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, const QString& iconPath,
-                                    std::function<void()> onClick)
-{
+                                    std::function<void()> onClick) {
     auto* button = new QPushButton(this);
     button->setObjectName(id);
     button->setProperty("barButton", true);
@@ -68,34 +64,29 @@ QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, c
 }
 
 QPushButton* ViewChrome::addNavigationButton(const QString& id, const QString& caption, const QString& iconPath,
-                                             std::function<void()> onClick)
-{
+                                             std::function<void()> onClick) {
     QPushButton* button = makeButton(id, caption, iconPath, std::move(onClick));
     m_navigation->addWidget(button);
     return button;
 }
 
 QPushButton* ViewChrome::addActionButton(const QString& id, const QString& caption, const QString& iconPath,
-                                         std::function<void()> onClick)
-{
+                                         std::function<void()> onClick) {
     QPushButton* button = makeButton(id, caption, iconPath, std::move(onClick));
     m_actions->addWidget(button);
     return button;
 }
 
-void ViewChrome::addActionWidget(QWidget* widget)
-{
+void ViewChrome::addActionWidget(QWidget* widget) {
     widget->setParent(this);
     m_actions->addWidget(widget);
 }
 
-void ViewChrome::setMenuItems(const QList<MenuItem>& items)
-{
+void ViewChrome::setMenuItems(const QList<MenuItem>& items) {
     m_items = items;
 }
 
-void ViewChrome::openViewMenu()
-{
+void ViewChrome::openViewMenu() {
     if (m_items.isEmpty() || isViewMenuOpen())
         return;
     m_menu = new ViewMenu(parentWidget(), m_items);
@@ -104,8 +95,7 @@ void ViewChrome::openViewMenu()
     m_menu->raise();
 }
 
-void ViewChrome::closeViewMenu()
-{
+void ViewChrome::closeViewMenu() {
     if (m_menu) {
         m_menu->hide();
         m_menu->deleteLater();
@@ -113,13 +103,11 @@ void ViewChrome::closeViewMenu()
     }
 }
 
-bool ViewChrome::isViewMenuOpen() const
-{
+bool ViewChrome::isViewMenuOpen() const {
     return m_menu && m_menu->isVisible();
 }
 
-void ViewChrome::raiseViewMenu()
-{
+void ViewChrome::raiseViewMenu() {
     if (m_menu)
         m_menu->raise();
 }
