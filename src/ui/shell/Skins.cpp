@@ -1,6 +1,8 @@
 #include "ui/shell/Skins.h"
 
 #include "platform/controls/BackgroundPicture.h"
+#include "platform/controls/GradientButton.h"
+#include "platform/controls/PictureButton.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "platform/view/Assets.h"
 #include "platform/view/View.h"
@@ -14,6 +16,12 @@ ToggleSwitch* labelledSwitch(const QString& id, const char* onText, const char* 
     toggle->setObjectName(id);
     return toggle;
 }
+
+PictureButton* pictureButton(const QString& id, const char* picture) {
+    auto* button = new PictureButton(QString::fromLatin1(picture));
+    button->setObjectName(id);
+    return button;
+}
 } // namespace
 
 void whiteBack(View* screen) {
@@ -21,6 +29,54 @@ void whiteBack(View* screen) {
     screen->style()->unpolish(screen);
     screen->style()->polish(screen);
     new BackgroundPicture(screen, assetPixmap(QStringLiteral("assets/whiteskin.png")), true);
+}
+
+void title(QWidget* container) {
+    container->setAttribute(Qt::WA_StyledBackground);
+    new BackgroundPicture(container, assetPixmap(QStringLiteral("ContainerSkins/titleBack.png")), false);
+}
+
+GradientButton* myButtonSkin(const QString& id, const QString& caption, const QString& iconPath) {
+    auto* button = new GradientButton(caption);
+    button->setObjectName(id);
+    if (!iconPath.isEmpty())
+        button->setIcon(assetIcon(iconPath));
+    return button;
+}
+
+PictureButton* addButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/addButton.png");
+}
+
+PictureButton* myBackButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/backButton.png");
+}
+
+PictureButton* editButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/editButton.png");
+}
+
+PictureButton* syncButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/sync.png");
+}
+
+PictureButton* delButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/DelButton.png");
+}
+
+PictureButton* viewButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/viewButton.png");
+}
+
+PictureButton* addPartButton(const QString& id) {
+    return pictureButton(id, "buttonSkins/addPartButton.png");
+}
+
+PictureButton* emailButton(const QString& id) {
+    PictureButton* button = pictureButton(id, "EmailButton/emailUp.svg");
+    button->setPicture(ButtonState::Down, QStringLiteral("EmailButton/emailDown.svg"));
+    button->setPicture(ButtonState::Disabled, QStringLiteral("EmailButton/emailDisabled.svg"));
+    return button;
 }
 
 ToggleSwitch* myToggle(const QString& id) {
