@@ -1,9 +1,22 @@
 #pragma once
 
-#include "platform/view/View.h"
+#include "ui/guides/TroubleshooterPage.h"
 
-class MainHomeView : public View {
+class MainHomeView : public TroubleshooterPage {
     Q_OBJECT
 public:
     MainHomeView();
+
+protected:
+    void creationComplete() override;
+
+private:
+    void gid_clickHandler();
+    void neh_clickHandler();
+    void sith_clickHandler();
+    void ibow_clickHandler();
+    void o_clickHandler();
+    void ss_clickHandler();
+    void n_clickHandler();
+    void tmc_clickHandler();
 };

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/guides/ZoomPicturePage.h"
+
+class Cutaway : public ZoomPicturePage {
+    Q_OBJECT
+public:
+    Cutaway();
+};

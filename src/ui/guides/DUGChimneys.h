@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/guides/GuidePage.h"
+
+class DUGChimneys : public GuidePage {
+    Q_OBJECT
+public:
+    DUGChimneys();
+    // The guide's HTML document.
+    static QString document();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/guides/GuidePage.h"
+
+class DUGFix : public GuidePage {
+    Q_OBJECT
+public:
+    DUGFix();
+    // The guide's HTML document.
+    static QString document();
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "ui/guides/GuidePage.h"
+
+class DUGOil : public GuidePage {
+    Q_OBJECT
+public:
+    DUGOil();
+    // The guide's HTML document.
+    static QString document();
+};

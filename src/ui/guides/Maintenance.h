@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/guides/TroubleshooterPage.h"
+
+class Maintenance : public TroubleshooterPage {
+    Q_OBJECT
+public:
+    Maintenance();
+};

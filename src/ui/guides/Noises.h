@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/guides/TroubleshooterPage.h"
+
+class Noises : public TroubleshooterPage {
+    Q_OBJECT
+public:
+    Noises();
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/guides/TroubleshooterPage.h"
+
+class Odors : public TroubleshooterPage {
+    Q_OBJECT
+public:
+    Odors();
+
+private:
+    void FP_clickHandler();
+    void pas_clickHandler();
+};

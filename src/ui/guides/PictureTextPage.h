@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+class QPlainTextEdit;
+class QVBoxLayout;
+
+// A diagram with an explanatory text, laid out by the orientation: "landscape" puts a horizontal
+// group with the text area `ta1` first in the content, "portrait" a vertical group with `ta2`.
+// Each group is built the first time its state is entered and kept while the page lives.
+class PictureTextPage : public View {
+    Q_OBJECT
+public:
+    // The text area of a state, or nullptr while that state has never been shown.
+    QPlainTextEdit* ta1() const { return m_ta1; }
+    QPlainTextEdit* ta2() const { return m_ta2; }
+
+protected:
+    // layoutText: what the text areas show when they are built (empty for a page that writes them).
+    PictureTextPage(const QString& title, const QString& picturePath, const QString& layoutText);
+
+    void buildState(const QString& state) override;
+    void enterState(const QString& state) override;
+
+private:
+    QPlainTextEdit* makeTextArea(const QString& id);
+    QWidget* makePicture();
+
+    QString m_picturePath;
+    QString m_layoutText;
+    QVBoxLayout* m_content;
+    QWidget* m_landscapeGroup = nullptr;
+    QWidget* m_portraitGroup = nullptr;
+    QPlainTextEdit* m_ta1 = nullptr;
+    QPlainTextEdit* m_ta2 = nullptr;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/guides/TroubleshooterPage.h"
+
+class PoorDraft : public TroubleshooterPage {
+    Q_OBJECT
+public:
+    PoorDraft();
+};

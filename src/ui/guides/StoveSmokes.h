@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/guides/TroubleshooterPage.h"
+
+class StoveSmokes : public TroubleshooterPage {
+    Q_OBJECT
+public:
+    StoveSmokes();
+
+private:
+    void PD_clickHandler();
+    void pas_clickHandler();
+};

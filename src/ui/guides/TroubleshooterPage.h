@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/view/View.h"
+
+class QVBoxLayout;
+
+// A page of the wood-stove troubleshooter: a fixed text on a scrolling page and, under it, the
+// buttons that lead on to the pages of its causes. Every page has the standard view chrome.
+class TroubleshooterPage : public View {
+    Q_OBJECT
+protected:
+    // text: the page's rich text (headings, paragraphs and bullet lists).
+    TroubleshooterPage(const QString& title, const QString& text);
+
+    // Adds a button under the text that runs the handler of this page.
+    template <class P> void addLink(const QString& id, const QString& caption, void (P::*handler)()) {
+        addLinkButton(id, caption, [this, handler] { (static_cast<P*>(this)->*handler)(); });
+    }
+
+private:
+    void addLinkButton(const QString& id, const QString& caption, std::function<void()> onClick);
+
+    QVBoxLayout* m_column;
+};
