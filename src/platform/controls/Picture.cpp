@@ -72,7 +72,9 @@ bool Picture::event(QEvent* event) {
         auto* gestures = static_cast<QGestureEvent*>(event);
         if (auto* pinch = static_cast<QPinchGesture*>(gestures->gesture(Qt::PinchGesture))) {
             gestures->accept(pinch);
-            if (TouchInput::isGestureMode() && (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
+            // A finished gesture repeats the values of its last update, which were already applied.
+            if (TouchInput::isGestureMode() && pinch->state() != Qt::GestureFinished &&
+                pinch->state() != Qt::GestureCanceled && (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
                 emit zoom(pinch->scaleFactor(), pinch->scaleFactor());
         }
         return true;

@@ -8,7 +8,8 @@ WebView::WebView(const QString& id) {
     setOpenLinks(true);
     setOpenExternalLinks(false);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("QTextBrowser { background: #FFFFFF; color: #1B1B1B; }"));
+    setStyleSheet(QStringLiteral("QTextBrowser { background: #FFFFFF; color: #1B1B1B; font-size: 16px; }"));
+    setLineWrapMode(QTextEdit::FixedPixelWidth);
     QScroller::grabGesture(viewport(), QScroller::LeftMouseButtonGesture);
     hide();
 }
@@ -34,6 +35,8 @@ void WebView::setViewportRect(const QRect& devicePixels) {
     setGeometry(QRectF(devicePixels.x() / ratio, devicePixels.y() / ratio, devicePixels.width() / ratio,
                        devicePixels.height() / ratio)
                     .toRect());
+    // Text wraps at the view's width; only a table that is wider by its own fixed widths scrolls sideways.
+    setLineWrapColumnOrWidth(viewport()->width());
 }
 
 void WebView::dispose() {

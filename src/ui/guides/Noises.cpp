@@ -1,5 +1,7 @@
 #include "ui/guides/Noises.h"
 
+#include "ui/shell/Skins.h"
+
 namespace {
 const char* const pageText =
     "<h3>What you hear</h3>"
@@ -25,4 +27,6 @@ const char* const pageText =
 } // namespace
 
 Noises::Noises()
-    : TroubleshooterPage(QStringLiteral("Noises"), QString::fromUtf8(pageText)) {}
+    : TroubleshooterPage(QStringLiteral("Noises"), QString::fromUtf8(pageText)) {
+    Skins::whiteBack(this);
+}

@@ -17,6 +17,7 @@ TroubleshooterPage::TroubleshooterPage(const QString& title, const QString& text
     label->setTextFormat(Qt::RichText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    label->setStyleSheet(QStringLiteral("font-size: 18px;"));
     m_column->addWidget(label);
     m_column->addStretch(1);
     addElement(page);
