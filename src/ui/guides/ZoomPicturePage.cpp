@@ -6,6 +6,7 @@
 #include "ui/shell/Chrome.h"
 
 #include <QScrollArea>
+#include <QScroller>
 
 ZoomPicturePage::ZoomPicturePage(const Setup& setup)
     : m_setup(setup)
@@ -22,6 +23,8 @@ ZoomPicturePage::ZoomPicturePage(const Setup& setup)
     area->setAlignment(Qt::AlignCenter);
     area->setWidgetResizable(false);
     area->setWidget(m_img);
+    // A drag scrolls a picture that has grown beyond the page.
+    QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
     addElement(area);
 }
 
