@@ -37,7 +37,7 @@ const char* const chimneysDocument = R"(<html>
 <h2><u>Masonry Chimneys:</u></h2>
 <ul>
 <li><h3>Walls of brick, block or stone at least 4&quot; nominal thick around a liner of clay tile (ASTM C315), a listed metal liner (UL 1777) or a cast-in-place liner.</h3></li>
-<li><h3>Good for solid, liquid or gas fuel once the liner suits the appliance; gas and modern oil equipment usually need a listed stainless liner, because their cooler gases condense and the acid eats mortar and tile.</h3></li>
+<li><h3>Good for solid, liquid or gas fuel once the liner suits the appliance; gas and modern oil equipment usually need a listed metal liner, because their cooler gases condense and the acid eats mortar and tile.</h3></li>
 <li><h3>Inside the house or within an outside wall, keep a 2&quot; air space to combustibles; a chimney entirely outside the walls needs 1&quot; (IRC R1003.18).</h3></li>
 </ul>
 <h3>&nbsp;</h3>
