@@ -12,3 +12,20 @@ function(flumora_sources out)
     endforeach()
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
+
+# Ninja runs moc again only when an input it already knows changed, so a header added since the
+# last build would never be seen. When the target's list of sources changes at configure time,
+# the moc step's stamp is removed, so that the next build runs it again.
+function(flumora_moc_follows_sources target)
+    get_target_property(sources ${target} SOURCES)
+    list(JOIN sources "\n" content)
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous "")
+    if(EXISTS ${list_file})
+        file(READ ${list_file} previous)
+    endif()
+    if(NOT previous STREQUAL content)
+        file(WRITE ${list_file} "${content}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
