@@ -12,4 +12,8 @@ public:
     explicit PhoneLinkIR(const Record& entry, QWidget* parent = nullptr);
 
     static constexpr int rowHeight = 175;
+
+    // Every row is rowHeight high, however its texts wrap.
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override { return {QWidget::sizeHint().width(), rowHeight}; }
 };

@@ -46,6 +46,7 @@ void DirectoryTest::entryOpensItsDetailsAndComesBackUnselected() {
     QVERIFY(list);
     QCOMPARE(list->count(), int(phoneAndLinks::entries().size()));
     QCOMPARE(list->itemWidget(list->item(1))->height(), PhoneLinkIR::rowHeight);
+    QCOMPARE(list->visualItemRect(list->item(1)).height(), PhoneLinkIR::rowHeight);
     QCOMPARE(list->itemWidget(list->item(1))->findChild<QLabel*>("lblPhone")->text(), QStringLiteral("317-837-1500"));
 
     QVERIFY(f.tapRow("myList", 1));
