@@ -19,6 +19,7 @@ public:
 class SystemClock : public Clock {
 public:
     QDate today() const override { return QDate::currentDate(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
 };
 
 class SystemRandomSource : public RandomSource {

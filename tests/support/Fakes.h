@@ -17,7 +17,9 @@ public:
 class FakeClock : public Clock {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
     QDate date{2027, 1, 15};
+    QTime time{9, 30, 0};
 };
 
 // Answers the queued values first, then a seeded sequence.

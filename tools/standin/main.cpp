@@ -1,7 +1,7 @@
 // A stand-in for the maker's web services, for running and testing the app on one machine.
-// It answers the seven calls the app makes: the usage ping, the account service (login check,
+// It answers the eight calls the app makes: the usage ping, the account service (login check,
 // e-mail availability, account creation; also over HTTPS when given a certificate), the password
-// reset request, the inspection upload and the report e-mail relay. Accounts live in
+// reset request, the inspection upload, the report e-mail relay and the chase-cover order. Accounts live in
 // <data>/accounts.db, uploads in <data>/received/ and relayed e-mails in <data>/outbox/.
 //
 // Usage: flumora_maker_standin [--data DIR] [--port N] [--tls-port N --cert PEM --key PEM]
@@ -114,6 +114,19 @@ void addMakerRoutes(httplib::Server& server, Accounts& accounts, Mailbox& mailbo
         }
         const auto& file = req.get_file_value("Filedata");
         mailbox.store(field(req, "u"), field(req, "fn"), file.filename, file.content);
+        res.set_content("OK", "text/plain");
+    });
+    // A chase-cover order: the sheet is kept under received/<e-mail>/chase-cover-orders/, with the
+    // orderer's e-mail exactly as received beside it.
+    server.Post("/php-form-action.php", [&](const httplib::Request& req, httplib::Response& res) {
+        if (!req.has_file("Filedata")) {
+            res.status = 400;
+            return;
+        }
+        const auto& file = req.get_file_value("Filedata");
+        const std::string email = field(req, "uEmail");
+        const auto stored = mailbox.store(email, "chase-cover-orders", file.filename, file.content);
+        std::ofstream(stored.string() + ".email.txt", std::ios::binary) << email;
         res.set_content("OK", "text/plain");
     });
     server.Post("/FlumoraSendIt.php", [&](const httplib::Request& req, httplib::Response& res) {

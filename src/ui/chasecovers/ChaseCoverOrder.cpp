@@ -1,0 +1,177 @@
+#include "ui/chasecovers/ChaseCoverOrder.h"
+
+#include "platform/controls/BusyIndicator.h"
+#include "platform/controls/Page.h"
+#include "platform/controls/Toast.h"
+#include "platform/view/Application.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "ui/chasecovers/addCompany.h"
+#include "ui/shell/Chrome.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString folder = QStringLiteral("ChaseCovers");
+
+QString companyBlock(const Record& company) {
+    const auto value = [&company](const char* column) { return company.value(QLatin1String(column)).toString(); };
+    return QStringList{value("CompanyName"),
+                       value("name"),
+                       value("address"),
+                       value("city") + QStringLiteral(", ") + value("state") + QStringLiteral("  ") + value("zip"),
+                       value("telephone"),
+                       value("email")}
+        .join(QLatin1Char('\n'));
+}
+} // namespace
+
+ChaseCoverOrder::ChaseCoverOrder(const Member& member)
+    : m_member(member)
+    , m_lblcompanyInfo(new QLabel)
+    , m_rStainless(new QRadioButton(QStringLiteral("Stainless Steel")))
+    , m_rGalv(new QRadioButton(QStringLiteral("Galvanized Steel")))
+    , m_chkPickUp(new QCheckBox(QStringLiteral("I will pick the cover up")))
+    , m_taInstructions(new QPlainTextEdit)
+    , m_btnOrder(new QPushButton(QStringLiteral("Send Order")))
+    , m_vOrder(nullptr) {
+    setTitle(QStringLiteral("Order / Quote"));
+    Chrome::noViewChrome(this);
+
+    auto* page = new Page;
+    QVBoxLayout* column = page->column();
+    auto* orderFrom = new QLabel(QStringLiteral("Order from"));
+    orderFrom->setProperty("secondary", true);
+    column->addWidget(orderFrom);
+    m_lblcompanyInfo->setObjectName(QStringLiteral("lblcompanyInfo"));
+    m_lblcompanyInfo->setTextFormat(Qt::PlainText);
+    m_lblcompanyInfo->setWordWrap(true);
+    column->addWidget(m_lblcompanyInfo);
+    auto* btnNewCompany = new QPushButton(QStringLiteral("Company Info"));
+    btnNewCompany->setObjectName(QStringLiteral("btnNewCompany"));
+    column->addWidget(btnNewCompany);
+    column->addSpacing(8);
+
+    auto* material = new QLabel(QStringLiteral("Material"));
+    material->setProperty("secondary", true);
+    column->addWidget(material);
+    for (QRadioButton* radio : {m_rStainless, m_rGalv}) {
+        radio->setAutoExclusive(false);
+        column->addWidget(radio);
+    }
+    m_rStainless->setObjectName(QStringLiteral("rStainless"));
+    m_rGalv->setObjectName(QStringLiteral("rGalv"));
+    m_chkPickUp->setObjectName(QStringLiteral("chkPickUp"));
+    column->addWidget(m_chkPickUp);
+    auto* instructions = new QLabel(QStringLiteral("Special instructions"));
+    instructions->setProperty("secondary", true);
+    column->addWidget(instructions);
+    m_taInstructions->setObjectName(QStringLiteral("taInstructions"));
+    m_taInstructions->setTabChangesFocus(true);
+    m_taInstructions->setStyleSheet(QStringLiteral("min-height: 120px; max-height: 120px;"));
+    column->addWidget(m_taInstructions);
+
+    m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
+    makePrimary(m_btnOrder);
+    column->addWidget(m_btnOrder);
+    auto* btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    column->addWidget(btnCancel);
+    auto* vOrder = new QWidget;
+    vOrder->setObjectName(QStringLiteral("vOrder"));
+    m_vOrder = new QVBoxLayout(vOrder);
+    m_vOrder->setContentsMargins(0, 0, 0, 0);
+    m_vOrder->setAlignment(Qt::AlignHCenter);
+    column->addWidget(vOrder);
+    column->addStretch(1);
+    addElement(page);
+
+    connect(m_btnOrder, &QPushButton::clicked, this, &ChaseCoverOrder::btnOrder_clickHandler);
+    connect(btnCancel, &QPushButton::clicked, this, [this] { navigator()->pop(); });
+    connect(btnNewCompany, &QPushButton::clicked, this, &ChaseCoverOrder::btnNewCompany_clickHandler);
+    connect(m_rStainless, &QRadioButton::clicked, this, [this] { material_clickHandler(m_rStainless, m_rGalv); });
+    connect(m_rGalv, &QRadioButton::clicked, this, [this] { material_clickHandler(m_rGalv, m_rStainless); });
+}
+
+void ChaseCoverOrder::creationComplete() {
+    init();
+}
+
+void ChaseCoverOrder::init() {
+    openDB();
+    m_lblcompanyInfo->clear();
+    m_company = m_store->company();
+    if (m_company)
+        m_lblcompanyInfo->setText(companyBlock(*m_company));
+    else
+        m_btnOrder->setEnabled(false);
+}
+
+void ChaseCoverOrder::openDB() {
+    m_store =
+        std::make_unique<ChaseCoverStore>(ChaseCoverStore::openCopyingTemplate(Application::instance()->storage()));
+}
+
+void ChaseCoverOrder::material_clickHandler(QRadioButton* tapped, QRadioButton* other) {
+    other->setChecked(!tapped->isChecked());
+}
+
+void ChaseCoverOrder::btnNewCompany_clickHandler() {
+    navigator()->push<addCompany>(m_company.value_or(Record()));
+}
+
+void ChaseCoverOrder::btnOrder_clickHandler() {
+    Application* app = Application::instance();
+    const QString relativePath =
+        folder + QLatin1Char('/') +
+        OrderSheet::fileName(data().value(QStringLiteral("refName")).toString(), app->services().clock->now());
+    // A file of that name belongs to an order not yet delivered; it must not be overwritten.
+    if (app->storage().exists(Storage::Root::Private, relativePath)) {
+        Toast::show(this, QStringLiteral("An order of this name is still waiting to be sent. Please try again in a "
+                                         "moment."));
+        return;
+    }
+    m_btnOrder->setEnabled(false);
+    const QByteArray sheet = drawSheet();
+    m_vOrder->addWidget(new BusyIndicator);
+    savePDF(relativePath, sheet);
+}
+
+QByteArray ChaseCoverOrder::drawSheet() {
+    const Storage& storage = Application::instance()->storage();
+    const QByteArray diagram = storage.read(Storage::Root::Install, QString::fromLatin1(m_member.diagram));
+    const QByteArray logo = storage.read(Storage::Root::Install, QStringLiteral("assets/mLogo.jpg"));
+    const OrderSheet::Choices choices{m_rStainless->isChecked(), m_chkPickUp->isChecked(),
+                                      m_taInstructions->toPlainText()};
+    return OrderSheet::draw(m_member.holes, data(), m_company.value_or(Record()), choices, diagram, logo);
+}
+
+void ChaseCoverOrder::savePDF(const QString& relativePath, const QByteArray& sheet) {
+    Application* app = Application::instance();
+    app->storage().makeDirectory(Storage::Root::Private, folder);
+    app->storage().write(Storage::Root::Private, relativePath, sheet);
+    Http::UploadHandlers handlers;
+    handlers.completed = [relativePath, screen = QPointer<ChaseCoverOrder>(this)] { killFile(relativePath, screen); };
+    // The upload reports to the HTTP client, which outlives this screen, so that its completion
+    // still deletes the file when the user has left the screen.
+    app->http().upload(
+        app->setting(QStringLiteral("makerServiceUrl")), QStringLiteral("/php-form-action.php"),
+        {{QStringLiteral("uEmail"), m_company.value_or(Record()).value(QStringLiteral("email")).toString()}},
+        app->storage().path(Storage::Root::Private, relativePath), &app->http(), handlers);
+}
+
+void ChaseCoverOrder::killFile(const QString& relativePath, QPointer<ChaseCoverOrder> screen) {
+    Application::instance()->storage().remove(Storage::Root::Private, relativePath);
+    if (!screen || screen->navigator()->activeView() != screen)
+        return;
+    while (QLayoutItem* item = screen->m_vOrder->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    screen->navigator()->pop();
+}
