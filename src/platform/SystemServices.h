@@ -2,6 +2,7 @@
 
 #include "platform/DeviceServices.h"
 
+#include <QNetworkInterface>
 #include <QRandomGenerator>
 
 // The device services of a real installation.
@@ -11,9 +12,12 @@ public:
     void open(const QUrl& url) override;
 };
 
+// Interfaces are named by their kind, as the phone names them: "WIFI" for a wireless LAN and
+// "MOBILE" for a cellular data link; any other keeps the system's own name.
 class SystemNetworkInterfaces : public NetworkInterfaces {
 public:
     QList<NetworkInterfaceInfo> interfaces() const override;
+    static QString deviceName(const QString& systemName, QNetworkInterface::InterfaceType type);
 };
 
 class SystemClock : public Clock {

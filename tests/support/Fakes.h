@@ -33,7 +33,7 @@ public:
 class FakeNetworkInterfaces : public NetworkInterfaces {
 public:
     QList<NetworkInterfaceInfo> interfaces() const override { return list; }
-    QList<NetworkInterfaceInfo> list{{QStringLiteral("lo"), true}, {QStringLiteral("wlan0"), true}};
+    QList<NetworkInterfaceInfo> list{{QStringLiteral("lo"), true}, {QStringLiteral("WIFI"), true}};
 };
 
 // Answers every camera or gallery request with `file` (empty: the user cancelled).
