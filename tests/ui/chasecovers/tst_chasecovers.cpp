@@ -4,6 +4,7 @@
 #include "platform/controls/TextInput.h"
 #include "support/Fixture.h"
 #include "support/PdfProbe.h"
+#include "support/ServiceStandIn.h"
 #include "ui/chasecovers/order2Cover.h"
 #include "ui/chasecovers/orderCover.h"
 
@@ -105,6 +106,7 @@ private slots:
     void failedUploadKeepsFile();
     void leavingWhileUploadingStillDeletesFile();
     void secondOrderOfSameNameIsRefused();
+    void serviceStandInKeepsTheOrder();
 
 private:
     void openList(Fixture& f) {
@@ -674,6 +676,31 @@ void ChaseCovers::secondOrderOfSameNameIsRefused() {
     FLUMORA_TAP(f, "btnOrder");
     QVERIFY(f.server().waitForRequests(4));
     QCOMPARE(f.server().requestsTo("/php-form-action.php").size(), 2);
+}
+
+void ChaseCovers::serviceStandInKeepsTheOrder() {
+    ServiceStandIn services;
+    QVERIFY(services.isRunning());
+    Fixture::Options options;
+    options.startServer = false;
+    options.settings = services.settings();
+    Fixture f(options);
+    f.clock.date = QDate(2015, 3, 4);
+    f.clock.time = QTime(14, 7, 9);
+    f.start();
+    store(f).insertCompany(company);
+    f.navigator().push<orderCover>(Record{{"refName", "Cover 12 A"}});
+    Fixture::settle();
+    FLUMORA_TAP(f, "btnOrder");
+    QTRY_COMPARE_WITH_TIMEOUT(f.currentClass(), QStringLiteral("FlumoraMainView"), 10000);
+    const QString kept = services.dataPath("received/ann+orders_x_1@flue.example/chase-cover-orders/"
+                                           "Cover12A_2_3_2015_7_9.pdf");
+    QFile sheet(kept);
+    QVERIFY(sheet.open(QIODevice::ReadOnly));
+    QVERIFY(sheet.readAll().startsWith("%PDF"));
+    QFile email(kept + ".email.txt");
+    QVERIFY(email.open(QIODevice::ReadOnly));
+    QCOMPARE(email.readAll(), QByteArray("ann+orders&x=1@flue.example"));
 }
 
 QTEST_MAIN(ChaseCovers)
