@@ -9,7 +9,26 @@
 
 namespace {
 QAtomicInt connectionCounter;
+
+void bindAll(QSqlQuery& q, const Record& params)
+{
+    for (auto it = params.cbegin(); it != params.cend(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
 }
+
+QList<Record> readRows(QSqlQuery& q)
+{
+    QList<Record> rows;
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        Record row;
+        for (int i = 0; i < rec.count(); ++i)
+            row.insert(rec.fieldName(i), rec.value(i));
+        rows.append(row);
+    }
+    return rows;
+}
+} // namespace
 
 Database::Database(const QString& filePath, Mode mode)
     : m_connection(QStringLiteral("flumora-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
@@ -59,24 +78,53 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
         m_lastError = q.lastError().text();
         return false;
     }
-    for (auto it = params.cbegin(); it != params.cend(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    bindAll(q, params);
     if (!q.exec()) {
         m_lastError = q.lastError().text();
         return false;
     }
     m_rowsAffected = q.numRowsAffected();
     m_lastInsertId = q.lastInsertId();
-    if (rows) {
-        while (q.next()) {
-            const QSqlRecord rec = q.record();
-            Record row;
-            for (int i = 0; i < rec.count(); ++i)
-                row.insert(rec.fieldName(i), rec.value(i));
-            rows->append(row);
-        }
-    }
+    if (rows)
+        *rows = readRows(q);
     return true;
+}
+
+Database::Prepared::Prepared(std::unique_ptr<QSqlQuery> query)
+    : m_query(std::move(query))
+{
+}
+
+Database::Prepared::~Prepared() = default;
+Database::Prepared::Prepared(Prepared&&) noexcept = default;
+Database::Prepared& Database::Prepared::operator=(Prepared&&) noexcept = default;
+
+QList<Record> Database::Prepared::query(const Record& params, bool* ok)
+{
+    bool done = false;
+    QList<Record> rows;
+    if (m_query) {
+        bindAll(*m_query, params);
+        done = m_query->exec();
+        if (done)
+            rows = readRows(*m_query);
+        m_query->finish();
+    }
+    if (ok)
+        *ok = done;
+    return rows;
+}
+
+Database::Prepared Database::prepare(const QString& sql)
+{
+    if (!m_open)
+        return Prepared(nullptr);
+    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    if (!q->prepare(withColonParameters(sql))) {
+        m_lastError = q->lastError().text();
+        return Prepared(nullptr);
+    }
+    return Prepared(std::move(q));
 }
 
 QString Database::withColonParameters(const QString& sql)

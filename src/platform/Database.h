@@ -6,6 +6,10 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class QSqlQuery;
+
 // One connection to an SQLite file. Statements run synchronously with named parameters
 // (`:name`, or `@name`, which is rewritten); rows come back as Records of their columns,
 // NULL as a null QVariant and the empty text as an empty QString.
@@ -24,6 +28,24 @@ public:
     QList<Record> query(const QString& sql, const Record& params = {}, bool* ok = nullptr);
     // Runs a statement that changes the file. Returns false when it failed.
     bool exec(const QString& sql, const Record& params = {});
+
+    // A statement prepared once and run as often as needed with new parameters.
+    class Prepared {
+    public:
+        ~Prepared();
+        Prepared(Prepared&&) noexcept;
+        Prepared& operator=(Prepared&&) noexcept;
+        bool isValid() const { return m_query != nullptr; }
+        // Runs the statement; on failure the result is empty and ok is false.
+        QList<Record> query(const Record& params, bool* ok = nullptr);
+
+    private:
+        friend class Database;
+        explicit Prepared(std::unique_ptr<QSqlQuery> query);
+        std::unique_ptr<QSqlQuery> m_query;
+    };
+    // The statement stays usable while this connection is open; invalid when it cannot be prepared.
+    Prepared prepare(const QString& sql);
 
     QVariant lastInsertId() const { return m_lastInsertId; }
     int rowsAffected() const { return m_rowsAffected; }
