@@ -1,0 +1,40 @@
+#include "ui/inspections/DeletePart.h"
+
+#include "core/inspections/InspectionRecord.h"
+#include "core/inspections/InspectionStore.h"
+#include "core/inspections/PhotoStore.h"
+#include "platform/view/Application.h"
+
+DeletePart::DeletePart()
+    : DeletionConfirmation(QStringLiteral("Delete this component with all of its findings and photos?"))
+{
+}
+
+Record DeletePart::returnObject() const
+{
+    Record back = InspectionRecord::copyFields(data().value(QStringLiteral("userData")).toMap(),
+                                               InspectionRecord::contactFields());
+    back.insert(QStringLiteral("Skip"), true);
+    return back;
+}
+
+bool DeletePart::deleteConfirmed()
+{
+    const Storage& storage = Application::instance()->storage();
+    const qint64 id = InspectionRecord::id(data().value(QStringLiteral("userData")).toMap());
+    const QString partName = data().value(QStringLiteral("PartName")).toString();
+
+    showStatus(QStringLiteral("Deleting...Pictures"));
+    InspectionStore store(storage);
+    bool ok = false;
+    const QList<QVariant> images = store.componentImages(id, partName, &ok);
+    if (!ok)
+        return false;
+    const PhotoStore photos(storage);
+    for (const QVariant& image : images)
+        if (!image.isNull())
+            photos.remove(id, image.toString());
+
+    showStatus(QStringLiteral("Deleting...Records"));
+    return store.deleteComponent(id, partName);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/inspections/DeletionConfirmation.h"
+
+// Deletes one component of an inspection: the photo files of its findings, then its findings.
+// Every pop, confirmed or cancelled, hands back Skip so that the checklist screen below closes.
+class DeletePart : public DeletionConfirmation {
+    Q_OBJECT
+public:
+    DeletePart();
+
+    Record returnObject() const override;
+
+protected:
+    bool deleteConfirmed() override;
+};

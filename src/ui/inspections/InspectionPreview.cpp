@@ -1,0 +1,179 @@
+#include "ui/inspections/InspectionPreview.h"
+
+#include "core/inspections/InspectionRecord.h"
+#include "core/inspections/InspectionStore.h"
+#include "core/inspections/PhotoStore.h"
+#include "platform/view/Application.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "ui/account/EmailInspection.h"
+#include "ui/account/SendInspection.h"
+#include "ui/inspections/CardStyle.h"
+#include "ui/inspections/DeleteInspection.h"
+#include "ui/inspections/InspectionDetail.h"
+#include "ui/inspections/PhotoLabel.h"
+#include "ui/inspections/testView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+const QSize thumbnailSize(100, 100);
+
+QLabel* makeLabel(const QString& id, QVBoxLayout* layout)
+{
+    auto* label = new QLabel;
+    label->setObjectName(id);
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+QString field(const Record& record, const char* name)
+{
+    return record.value(QString::fromLatin1(name)).toString();
+}
+} // namespace
+
+InspectionPreview::InspectionPreview(QWidget* parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("InspectionPreview"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 20);
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("card"));
+    CardStyle::markAsCard(box);
+    outer->addWidget(box);
+
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(12, 12, 12, 12);
+    layout->setSpacing(4);
+    m_insName = makeLabel(QStringLiteral("insName"), layout);
+    m_insName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
+    m_address = makeLabel(QStringLiteral("address"), layout);
+    m_csz = makeLabel(QStringLiteral("csz"), layout);
+    m_date = makeLabel(QStringLiteral("date"), layout);
+    m_insLevel = makeLabel(QStringLiteral("insLevel"), layout);
+
+    auto* parts = new QWidget;
+    parts->setObjectName(QStringLiteral("insParts"));
+    m_insParts = new QVBoxLayout(parts);
+    m_insParts->setContentsMargins(0, 4, 0, 4);
+    m_insParts->setSpacing(2);
+    layout->addWidget(parts);
+
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("picsScroller"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setWidgetResizable(true);
+    scroller->setFixedHeight(thumbnailSize.height() + 4);
+    m_picsRow = scroller;
+    auto* pics = new QWidget;
+    pics->setObjectName(QStringLiteral("pics"));
+    m_pics = new QHBoxLayout(pics);
+    m_pics->setContentsMargins(0, 0, 0, 0);
+    m_pics->setSpacing(6);
+    m_pics->addStretch(1);
+    scroller->setWidget(pics);
+    scroller->hide();
+    layout->addWidget(scroller);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    addButton(buttons, QStringLiteral("btnView"), QStringLiteral("View"), &InspectionPreview::btnView_clickHandler);
+    addButton(buttons, QStringLiteral("btnSend"), QStringLiteral("Email"), &InspectionPreview::btnSend_clickHandler);
+    makePrimary(
+        addButton(buttons, QStringLiteral("btnEdit"), QStringLiteral("Edit"), &InspectionPreview::btnEdit_clickHandler));
+    m_btnSync =
+        addButton(buttons, QStringLiteral("btnSync"), QStringLiteral("Upload"), &InspectionPreview::btnSync_clickHandler);
+    makeDestructive(
+        addButton(buttons, QStringLiteral("btnDel"), QStringLiteral("Delete"), &InspectionPreview::btnDel_clickHandler));
+    layout->addLayout(buttons);
+}
+
+QPushButton* InspectionPreview::addButton(QHBoxLayout* row, const QString& id, const QString& caption,
+                                          void (InspectionPreview::*handler)())
+{
+    auto* button = new QPushButton(caption);
+    button->setObjectName(id);
+    button->setStyleSheet(QStringLiteral("padding: 0 6px; font-size: 16px;"));
+    connect(button, &QPushButton::clicked, this, handler);
+    row->addWidget(button);
+    return button;
+}
+
+void InspectionPreview::setInspection(const Record& inspection, InspectionStore& store, const PhotoStore& photos)
+{
+    m_inspection = inspection;
+    showRecord();
+    addComponents(store);
+    addThumbnails(store, photos);
+}
+
+void InspectionPreview::showRecord()
+{
+    const Record& r = m_inspection;
+    m_insName->setText(field(r, "Name"));
+    m_address->setText(field(r, "Address"));
+    const QString cityState = QStringList{field(r, "City"), field(r, "State")}.join(QStringLiteral(", "));
+    m_csz->setText(cityState + QLatin1Char(' ') + field(r, "Zip"));
+    m_date->setText(QStringLiteral("Date: %1/%2/%3").arg(field(r, "Montha"), field(r, "Daya"), field(r, "Yeara")));
+    m_insLevel->setText(field(r, "LevelOfInspection"));
+}
+
+void InspectionPreview::addComponents(InspectionStore& store)
+{
+    const QList<Record> components = store.componentRows(InspectionRecord::id(m_inspection));
+    for (const Record& component : components) {
+        auto* label = new QLabel(component.value(QStringLiteral("PartName")).toString());
+        label->setObjectName(QStringLiteral("partLabel"));
+        label->setStyleSheet(QStringLiteral("font-size: 12px;"));
+        m_insParts->addWidget(label);
+    }
+    m_btnSync->setVisible(!components.isEmpty());
+}
+
+void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& photos)
+{
+    const qint64 id = InspectionRecord::id(m_inspection);
+    int count = 0;
+    for (const Record& finding : store.findings(id)) {
+        const QVariant image = finding.value(QStringLiteral("image"));
+        if (image.isNull())
+            continue;
+        auto* thumbnail = new PhotoLabel(photos, id, image, thumbnailSize);
+        thumbnail->setObjectName(QStringLiteral("thumbnail"));
+        m_pics->insertWidget(count++, thumbnail);
+    }
+    m_picsRow->setVisible(count > 0);
+}
+
+void InspectionPreview::btnView_clickHandler()
+{
+    Application::instance()->navigator().push<testView>(m_inspection);
+}
+
+void InspectionPreview::btnSend_clickHandler()
+{
+    Application::instance()->navigator().push<EmailInspection>(m_inspection);
+}
+
+void InspectionPreview::btnEdit_clickHandler()
+{
+    Application::instance()->navigator().push<InspectionDetail>(m_inspection);
+}
+
+void InspectionPreview::btnSync_clickHandler()
+{
+    Application::instance()->navigator().push<SendInspection>(m_inspection);
+}
+
+void InspectionPreview::btnDel_clickHandler()
+{
+    Application::instance()->navigator().push<DeleteInspection>(m_inspection);
+}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/CoScreener.h"
+
+CoScreener::CoScreener()
+    : PartChecklistView(9)
+{}

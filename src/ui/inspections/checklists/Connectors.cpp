@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/Connectors.h"
+
+Connectors::Connectors()
+    : PartChecklistView(2)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/FactoryBuiltChimney.h"
+
+FactoryBuiltChimney::FactoryBuiltChimney()
+    : PartChecklistView(7)
+{}

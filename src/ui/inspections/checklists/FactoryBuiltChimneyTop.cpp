@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/FactoryBuiltChimneyTop.h"
+
+FactoryBuiltChimneyTop::FactoryBuiltChimneyTop()
+    : PartChecklistView(8)
+{}

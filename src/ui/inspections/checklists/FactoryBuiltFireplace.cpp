@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/FactoryBuiltFireplace.h"
+
+FactoryBuiltFireplace::FactoryBuiltFireplace()
+    : PartChecklistView(6)
+{}

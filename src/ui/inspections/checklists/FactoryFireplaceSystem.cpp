@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/FactoryFireplaceSystem.h"
+
+FactoryFireplaceSystem::FactoryFireplaceSystem()
+    : PartChecklistView(11)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/MasonryChimney.h"
+
+MasonryChimney::MasonryChimney()
+    : PartChecklistView(3)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/MasonryChimneyTop.h"
+
+MasonryChimneyTop::MasonryChimneyTop()
+    : PartChecklistView(4)
+{}

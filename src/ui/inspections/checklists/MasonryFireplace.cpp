@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/MasonryFireplace.h"
+
+MasonryFireplace::MasonryFireplace()
+    : PartChecklistView(0)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/MasonryFireplaceSystem.h"
+
+MasonryFireplaceSystem::MasonryFireplaceSystem()
+    : PartChecklistView(10)
+{}

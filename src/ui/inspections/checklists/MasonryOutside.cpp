@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/MasonryOutside.h"
+
+MasonryOutside::MasonryOutside()
+    : PartChecklistView(5)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/woodstoveFactorySystem.h"
+
+woodstoveFactorySystem::woodstoveFactorySystem()
+    : PartChecklistView(13)
+{}

@@ -1,0 +1,5 @@
+#include "ui/inspections/checklists/woodstoveMasonrySystem.h"
+
+woodstoveMasonrySystem::woodstoveMasonrySystem()
+    : PartChecklistView(12)
+{}
