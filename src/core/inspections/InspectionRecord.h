@@ -6,33 +6,32 @@
 
 // Helpers for the inspection record (one `people` row) as screens hand it to each other.
 namespace InspectionRecord {
-inline qint64 id(const Record& record)
-{
+inline qint64 id(const Record& record) {
     return record.value(QStringLiteral("ID")).toLongLong();
 }
 
 // The fields Name, Address, City, State, Zip, Telephone, Email, LevelOfInspection and ID, which
 // the finding editor and the component deletion hand back (the date fields are left out).
-inline QStringList contactFields()
-{
-    return {QStringLiteral("Name"),  QStringLiteral("Address"),   QStringLiteral("City"),
-            QStringLiteral("State"), QStringLiteral("Zip"),       QStringLiteral("Telephone"),
-            QStringLiteral("Email"), QStringLiteral("LevelOfInspection"), QStringLiteral("ID")};
-}
-
-// All twelve fields of the record.
-inline QStringList allFields()
-{
-    return {QStringLiteral("Name"),      QStringLiteral("Address"), QStringLiteral("City"),
-            QStringLiteral("State"),     QStringLiteral("Zip"),     QStringLiteral("Telephone"),
-            QStringLiteral("Email"),     QStringLiteral("LevelOfInspection"),
-            QStringLiteral("Montha"),    QStringLiteral("Daya"),    QStringLiteral("Yeara"),
+inline QStringList contactFields() {
+    return {QStringLiteral("Name"),  QStringLiteral("Address"),
+            QStringLiteral("City"),  QStringLiteral("State"),
+            QStringLiteral("Zip"),   QStringLiteral("Telephone"),
+            QStringLiteral("Email"), QStringLiteral("LevelOfInspection"),
             QStringLiteral("ID")};
 }
 
+// All twelve fields of the record.
+inline QStringList allFields() {
+    return {QStringLiteral("Name"),   QStringLiteral("Address"),
+            QStringLiteral("City"),   QStringLiteral("State"),
+            QStringLiteral("Zip"),    QStringLiteral("Telephone"),
+            QStringLiteral("Email"),  QStringLiteral("LevelOfInspection"),
+            QStringLiteral("Montha"), QStringLiteral("Daya"),
+            QStringLiteral("Yeara"),  QStringLiteral("ID")};
+}
+
 // A new record of the named fields copied from `record` (absent fields stay absent).
-inline Record copyFields(const Record& record, const QStringList& fields)
-{
+inline Record copyFields(const Record& record, const QStringList& fields) {
     Record copy;
     for (const QString& field : fields)
         if (record.contains(field))

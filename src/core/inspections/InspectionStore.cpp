@@ -3,38 +3,32 @@
 #include "platform/Storage.h"
 
 namespace {
-Record keyParams(const FindingKey& key)
-{
+Record keyParams(const FindingKey& key) {
     return {{QStringLiteral("id"), key.inspectionId},
             {QStringLiteral("name"), key.partName},
             {QStringLiteral("detail"), key.partDetail}};
 }
 
-Record componentParams(qint64 inspectionId, const QString& partName)
-{
+Record componentParams(qint64 inspectionId, const QString& partName) {
     return {{QStringLiteral("id"), inspectionId}, {QStringLiteral("name"), partName}};
 }
 
-Record idParams(qint64 inspectionId)
-{
+Record idParams(qint64 inspectionId) {
     return {{QStringLiteral("id"), inspectionId}};
 }
 
 // A customer column's value as stored: always text, the empty text for an absent field.
-QString storedText(const Record& record, const QString& column)
-{
+QString storedText(const Record& record, const QString& column) {
     const QString text = record.value(column).toString();
     return text.isNull() ? QStringLiteral("") : text;
 }
 
 // A finding's photo name, or NULL: the column never holds the empty text.
-QVariant imageValue(const QVariant& image)
-{
+QVariant imageValue(const QVariant& image) {
     return image.isNull() || image.toString().isEmpty() ? QVariant() : QVariant(image.toString());
 }
 
-Record customerParams(const Record& record)
-{
+Record customerParams(const Record& record) {
     Record params;
     for (const QString& column : InspectionStore::customerColumns())
         params.insert(column, storedText(record, column));
@@ -42,44 +36,38 @@ Record customerParams(const Record& record)
 }
 } // namespace
 
-QStringList InspectionStore::customerColumns()
-{
-    return {QStringLiteral("Name"),      QStringLiteral("Address"), QStringLiteral("City"),
-            QStringLiteral("State"),     QStringLiteral("Zip"),     QStringLiteral("Telephone"),
-            QStringLiteral("Email"),     QStringLiteral("LevelOfInspection"),
-            QStringLiteral("Montha"),    QStringLiteral("Daya"),    QStringLiteral("Yeara")};
+QStringList InspectionStore::customerColumns() {
+    return {QStringLiteral("Name"),   QStringLiteral("Address"),
+            QStringLiteral("City"),   QStringLiteral("State"),
+            QStringLiteral("Zip"),    QStringLiteral("Telephone"),
+            QStringLiteral("Email"),  QStringLiteral("LevelOfInspection"),
+            QStringLiteral("Montha"), QStringLiteral("Daya"),
+            QStringLiteral("Yeara")};
 }
 
-bool InspectionStore::ensurePrivateCopy(const Storage& storage)
-{
+bool InspectionStore::ensurePrivateCopy(const Storage& storage) {
     return !storage.copyTemplate(fileName()).isEmpty();
 }
 
 InspectionStore::InspectionStore(const Storage& storage)
-    : m_db(storage.path(Storage::Root::Private, fileName()))
-{
-}
+    : m_db(storage.path(Storage::Root::Private, fileName())) {}
 
-QList<Record> InspectionStore::inspections(bool* ok)
-{
+QList<Record> InspectionStore::inspections(bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM people ORDER BY ID"), {}, ok);
 }
 
-QList<Record> InspectionStore::componentRows(qint64 inspectionId, bool* ok)
-{
+QList<Record> InspectionStore::componentRows(qint64 inspectionId, bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM insParts WHERE InspectionID = @id "
                                      "GROUP BY PartName ORDER BY PartName"),
                       idParams(inspectionId), ok);
 }
 
-QList<Record> InspectionStore::findings(qint64 inspectionId, bool* ok)
-{
+QList<Record> InspectionStore::findings(qint64 inspectionId, bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM insParts WHERE InspectionID = @id ORDER BY ID"),
                       idParams(inspectionId), ok);
 }
 
-QVariant InspectionStore::insertInspection(const Record& record)
-{
+QVariant InspectionStore::insertInspection(const Record& record) {
     const bool done = m_db.exec(QStringLiteral("INSERT INTO people (Name, Address, City, State, Zip, Telephone, "
                                                "Email, LevelOfInspection, Montha, Daya, Yeara) VALUES (@Name, "
                                                "@Address, @City, @State, @Zip, @Telephone, @Email, "
@@ -88,8 +76,7 @@ QVariant InspectionStore::insertInspection(const Record& record)
     return done ? m_db.lastInsertId() : QVariant();
 }
 
-bool InspectionStore::updateInspection(const Record& record)
-{
+bool InspectionStore::updateInspection(const Record& record) {
     Record params = customerParams(record);
     params.insert(QStringLiteral("ID"), record.value(QStringLiteral("ID")).toLongLong());
     return m_db.exec(QStringLiteral("UPDATE people SET Name = @Name, Address = @Address, City = @City, "
@@ -99,23 +86,20 @@ bool InspectionStore::updateInspection(const Record& record)
                      params);
 }
 
-QList<Record> InspectionStore::components(qint64 inspectionId, bool* ok)
-{
+QList<Record> InspectionStore::components(qint64 inspectionId, bool* ok) {
     return m_db.query(QStringLiteral("SELECT InspectionID, PartName, PartType FROM insParts "
                                      "WHERE InspectionID = @id GROUP BY PartName ORDER BY PartName"),
                       idParams(inspectionId), ok);
 }
 
-QList<Record> InspectionStore::componentFindings(qint64 inspectionId, const QString& partName, bool* ok)
-{
+QList<Record> InspectionStore::componentFindings(qint64 inspectionId, const QString& partName, bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM insParts WHERE InspectionID = @id AND PartName = @name "
                                      "ORDER BY ID"),
                       componentParams(inspectionId, partName), ok);
 }
 
 QList<QVariant> InspectionStore::itemResults(qint64 inspectionId, const QString& partName,
-                                             const QStringList& partDetails, bool* ok)
-{
+                                             const QStringList& partDetails, bool* ok) {
     QList<QVariant> results;
     Database::Prepared lookup = m_db.prepare(QStringLiteral(
         "SELECT Result FROM insParts WHERE InspectionID = @id AND PartName = @name AND PartDetail = @detail "
@@ -133,8 +117,7 @@ QList<QVariant> InspectionStore::itemResults(qint64 inspectionId, const QString&
     return results;
 }
 
-Record InspectionStore::finding(const FindingKey& key, bool* ok)
-{
+Record InspectionStore::finding(const FindingKey& key, bool* ok) {
     const QList<Record> rows = m_db.query(
         QStringLiteral("SELECT ID, InspectionID, PartDetail, UserNote, Result, image, PartName, PartType "
                        "FROM insParts WHERE InspectionID = @id AND PartName = @name AND PartDetail = @detail "
@@ -144,8 +127,7 @@ Record InspectionStore::finding(const FindingKey& key, bool* ok)
 }
 
 bool InspectionStore::insertFinding(const FindingKey& key, const QString& note, const QString& result,
-                                    const QVariant& image, const QString& partType)
-{
+                                    const QVariant& image, const QString& partType) {
     Record params = keyParams(key);
     params.insert(QStringLiteral("note"), note.isNull() ? QStringLiteral("") : note);
     params.insert(QStringLiteral("result"), result);
@@ -158,8 +140,7 @@ bool InspectionStore::insertFinding(const FindingKey& key, const QString& note, 
 }
 
 bool InspectionStore::updateFinding(const FindingKey& key, const QString& note, const QString& result,
-                                    const QVariant& image)
-{
+                                    const QVariant& image) {
     Record params = keyParams(key);
     params.insert(QStringLiteral("note"), note.isNull() ? QStringLiteral("") : note);
     params.insert(QStringLiteral("result"), result);
@@ -169,8 +150,7 @@ bool InspectionStore::updateFinding(const FindingKey& key, const QString& note, 
                      params);
 }
 
-QList<QVariant> InspectionStore::componentImages(qint64 inspectionId, const QString& partName, bool* ok)
-{
+QList<QVariant> InspectionStore::componentImages(qint64 inspectionId, const QString& partName, bool* ok) {
     QList<QVariant> images;
     const QList<Record> rows =
         m_db.query(QStringLiteral("SELECT image FROM insParts WHERE InspectionID = @id AND PartName = @name "
@@ -181,24 +161,20 @@ QList<QVariant> InspectionStore::componentImages(qint64 inspectionId, const QStr
     return images;
 }
 
-bool InspectionStore::deleteComponent(qint64 inspectionId, const QString& partName)
-{
+bool InspectionStore::deleteComponent(qint64 inspectionId, const QString& partName) {
     return m_db.exec(QStringLiteral("DELETE FROM insParts WHERE InspectionID = @id AND PartName = @name"),
                      componentParams(inspectionId, partName));
 }
 
-QList<Record> InspectionStore::findingImages(qint64 inspectionId, bool* ok)
-{
+QList<Record> InspectionStore::findingImages(qint64 inspectionId, bool* ok) {
     return m_db.query(QStringLiteral("SELECT ID, image FROM insParts WHERE InspectionID = @id ORDER BY ID"),
                       idParams(inspectionId), ok);
 }
 
-bool InspectionStore::deleteFindings(qint64 inspectionId)
-{
+bool InspectionStore::deleteFindings(qint64 inspectionId) {
     return m_db.exec(QStringLiteral("DELETE FROM insParts WHERE InspectionID = @id"), idParams(inspectionId));
 }
 
-bool InspectionStore::deleteInspection(qint64 inspectionId)
-{
+bool InspectionStore::deleteInspection(qint64 inspectionId) {
     return m_db.exec(QStringLiteral("DELETE FROM people WHERE ID = @id"), idParams(inspectionId));
 }

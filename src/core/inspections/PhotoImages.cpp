@@ -10,31 +10,26 @@
 
 namespace {
 // Rounding noise of the divisions must not push an exact side to the next number.
-int upToWhole(double value)
-{
+int upToWhole(double value) {
     return int(std::ceil(value - 1e-9));
 }
 
-bool turnsSwapSides(int quarterTurns)
-{
+bool turnsSwapSides(int quarterTurns) {
     return (quarterTurns % 2) != 0;
 }
 
-QSize turned(QSize size, int quarterTurns)
-{
+QSize turned(QSize size, int quarterTurns) {
     return turnsSwapSides(quarterTurns) ? size.transposed() : size;
 }
 
 // The reader's size after its own orientation (EXIF) is applied.
-QSize shownSize(QImageReader& reader)
-{
+QSize shownSize(QImageReader& reader) {
     const QSize raw = reader.size();
     return reader.transformation().testFlag(QImageIOHandler::TransformationRotate90) ? raw.transposed() : raw;
 }
 } // namespace
 
-QSize PhotoImages::fitToBox(QSize size, int maxW, int maxH)
-{
+QSize PhotoImages::fitToBox(QSize size, int maxW, int maxH) {
     const double w = size.width();
     const double h = size.height();
     if (w <= 0 || h <= 0 || (w <= maxW && h <= maxH))
@@ -48,8 +43,7 @@ QSize PhotoImages::fitToBox(QSize size, int maxW, int maxH)
     return {upToWhole(newW), upToWhole(newH)};
 }
 
-QImage PhotoImages::resizeimage(const QImage& picture, int maxW, int maxH)
-{
+QImage PhotoImages::resizeimage(const QImage& picture, int maxW, int maxH) {
     const QSize target = fitToBox(picture.size(), maxW, maxH);
     if (picture.isNull() || target.isEmpty())
         return {};
@@ -62,26 +56,22 @@ QImage PhotoImages::resizeimage(const QImage& picture, int maxW, int maxH)
     return canvas;
 }
 
-QImage PhotoImages::rotatePicture(const QImage& picture, int degrees)
-{
+QImage PhotoImages::rotatePicture(const QImage& picture, int degrees) {
     if (picture.isNull())
         return {};
     return picture.transformed(QTransform().rotate(degrees), Qt::SmoothTransformation);
 }
 
-QSize PhotoImages::quarterBox(QSize size)
-{
+QSize PhotoImages::quarterBox(QSize size) {
     return {qMax(1, size.width() / 4), qMax(1, size.height() / 4)};
 }
 
-QSize PhotoImages::storedSize(QSize size)
-{
+QSize PhotoImages::storedSize(QSize size) {
     const QSize box = quarterBox(size);
     return fitToBox(size, box.width(), box.height());
 }
 
-QImage PhotoImages::decodeFitted(const QString& path, QSize box, int quarterTurns)
-{
+QImage PhotoImages::decodeFitted(const QString& path, QSize box, int quarterTurns) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize source = shownSize(reader);
@@ -101,23 +91,20 @@ QImage PhotoImages::decodeFitted(const QString& path, QSize box, int quarterTurn
     return picture;
 }
 
-QImage PhotoImages::decodeStored(const QString& path, int quarterTurns)
-{
+QImage PhotoImages::decodeStored(const QString& path, int quarterTurns) {
     const QSize source = turned(pictureSize(path), quarterTurns);
     if (!source.isValid())
         return {};
     return decodeFitted(path, quarterBox(source), quarterTurns);
 }
 
-QSize PhotoImages::pictureSize(const QString& path)
-{
+QSize PhotoImages::pictureSize(const QString& path) {
     QImageReader reader(path);
     reader.setAutoTransform(true);
     return shownSize(reader);
 }
 
-QByteArray PhotoImages::encodeJpeg(const QImage& picture, int quality)
-{
+QByteArray PhotoImages::encodeJpeg(const QImage& picture, int quality) {
     if (picture.isNull())
         return {};
     QByteArray bytes;

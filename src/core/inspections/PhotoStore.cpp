@@ -9,41 +9,33 @@ namespace {
 const int storedQuality = 90;
 const int turnedQuality = 100;
 
-QString workingCopy()
-{
+QString workingCopy() {
     return QStringLiteral("imageCopy.jpg");
 }
 
 // A stored name is one file-name component; anything else names no photo of the folder.
-bool isPlainName(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
-        && name != QLatin1String("..") && name != QLatin1String(".");
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           name != QLatin1String("..") && name != QLatin1String(".");
 }
 } // namespace
 
 PhotoStore::PhotoStore(const Storage& storage)
-    : m_storage(storage)
-{
-}
+    : m_storage(storage) {}
 
-QString PhotoStore::folder(qint64 inspectionId)
-{
+QString PhotoStore::folder(qint64 inspectionId) {
     return QStringLiteral("Inspections/%1").arg(inspectionId);
 }
 
-QString PhotoStore::relativePath(qint64 inspectionId, const QString& name)
-{
+QString PhotoStore::relativePath(qint64 inspectionId, const QString& name) {
     return folder(inspectionId) + QLatin1Char('/') + name;
 }
 
-QString PhotoStore::photoName(int prefix, const QString& pickedFilePath)
-{
+QString PhotoStore::photoName(int prefix, const QString& pickedFilePath) {
     return QString::number(prefix) + QFileInfo(pickedFilePath).fileName();
 }
 
-QString PhotoStore::existingPath(qint64 inspectionId, const QVariant& image) const
-{
+QString PhotoStore::existingPath(qint64 inspectionId, const QVariant& image) const {
     const QString name = image.toString();
     if (image.isNull() || !isPlainName(name))
         return {};
@@ -51,22 +43,19 @@ QString PhotoStore::existingPath(qint64 inspectionId, const QVariant& image) con
     return QFileInfo(path).isFile() ? path : QString();
 }
 
-QImage PhotoStore::picture(qint64 inspectionId, const QVariant& image, QSize box) const
-{
+QImage PhotoStore::picture(qint64 inspectionId, const QVariant& image, QSize box) const {
     const QString path = existingPath(inspectionId, image);
     return path.isEmpty() ? QImage() : PhotoImages::decodeFitted(path, box);
 }
 
 bool PhotoStore::storeScaledCopy(const QString& sourcePath, int quarterTurns, qint64 inspectionId,
-                                 const QString& name) const
-{
+                                 const QString& name) const {
     const QByteArray bytes =
         PhotoImages::encodeJpeg(PhotoImages::decodeStored(sourcePath, quarterTurns), storedQuality);
     return !bytes.isEmpty() && m_storage.write(Storage::Root::Shared, relativePath(inspectionId, name), bytes);
 }
 
-bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const
-{
+bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const {
     const QString path = existingPath(inspectionId, name);
     if (path.isEmpty())
         return false;
@@ -81,15 +70,13 @@ bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const
     return written;
 }
 
-bool PhotoStore::remove(qint64 inspectionId, const QString& name) const
-{
+bool PhotoStore::remove(qint64 inspectionId, const QString& name) const {
     if (!isPlainName(name))
         return true;
     const QString rel = relativePath(inspectionId, name);
     return !m_storage.exists(Storage::Root::Shared, rel) || m_storage.remove(Storage::Root::Shared, rel);
 }
 
-bool PhotoStore::removeFolder(qint64 inspectionId) const
-{
+bool PhotoStore::removeFolder(qint64 inspectionId) const {
     return m_storage.removeDirectory(Storage::Root::Shared, folder(inspectionId));
 }

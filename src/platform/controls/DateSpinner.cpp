@@ -12,27 +12,23 @@ const int lastYear = 2999;
 // A spinner that shows the month's short name in English, the language of the app's texts.
 class MonthSpinBox : public QSpinBox {
 public:
-    MonthSpinBox()
-    {
+    MonthSpinBox() {
         setRange(1, 12);
         setWrapping(true);
     }
 
 protected:
-    QString textFromValue(int value) const override
-    {
+    QString textFromValue(int value) const override {
         return QLocale(QLocale::English).monthName(value, QLocale::ShortFormat);
     }
-    int valueFromText(const QString& text) const override
-    {
+    int valueFromText(const QString& text) const override {
         const QLocale english(QLocale::English);
         for (int month = 1; month <= 12; ++month)
             if (english.monthName(month, QLocale::ShortFormat).compare(text, Qt::CaseInsensitive) == 0)
                 return month;
         return value();
     }
-    QValidator::State validate(QString& input, int&) const override
-    {
+    QValidator::State validate(QString& input, int&) const override {
         const QLocale english(QLocale::English);
         for (int month = 1; month <= 12; ++month) {
             const QString name = english.monthName(month, QLocale::ShortFormat);
@@ -45,8 +41,7 @@ protected:
     }
 };
 
-QSpinBox* styled(QSpinBox* box, const char* id)
-{
+QSpinBox* styled(QSpinBox* box, const char* id) {
     box->setObjectName(QString::fromLatin1(id));
     box->setAlignment(Qt::AlignCenter);
     box->setButtonSymbols(QAbstractSpinBox::PlusMinus);
@@ -59,8 +54,7 @@ DateSpinner::DateSpinner(const QString& id, QWidget* parent)
     : QWidget(parent)
     , m_month(styled(new MonthSpinBox, monthId))
     , m_day(styled(new QSpinBox, dayId))
-    , m_year(styled(new QSpinBox, yearId))
-{
+    , m_year(styled(new QSpinBox, yearId)) {
     setObjectName(id);
     m_day->setRange(1, 31);
     m_day->setWrapping(true);
@@ -76,19 +70,16 @@ DateSpinner::DateSpinner(const QString& id, QWidget* parent)
     setSelectedDate(QDate::currentDate());
 }
 
-QDate DateSpinner::selectedDate() const
-{
+QDate DateSpinner::selectedDate() const {
     return QDate(m_year->value(), m_month->value(), m_day->value());
 }
 
-void DateSpinner::setSelectedDate(const QDate& date)
-{
+void DateSpinner::setSelectedDate(const QDate& date) {
     if (date.isValid())
         setDateParts(date.year(), date.month(), date.day());
 }
 
-void DateSpinner::setDateParts(int year, int month, int day)
-{
+void DateSpinner::setDateParts(int year, int month, int day) {
     m_programChange = true;
     m_year->setValue(qBound(firstYear, year, lastYear));
     m_month->setValue(qBound(1, month, 12));
@@ -98,15 +89,13 @@ void DateSpinner::setDateParts(int year, int month, int day)
     m_programChange = false;
 }
 
-void DateSpinner::fitDayToMonth()
-{
+void DateSpinner::fitDayToMonth() {
     const int length = QDate(m_year->value(), m_month->value(), 1).daysInMonth();
     const QSignalBlocker blocker(m_day);
     m_day->setMaximum(length);
 }
 
-void DateSpinner::userChanged()
-{
+void DateSpinner::userChanged() {
     if (m_programChange)
         return;
     m_programChange = true;

@@ -7,12 +7,9 @@
 
 DeleteInspection::DeleteInspection()
     : DeletionConfirmation(QStringLiteral("Delete this inspection with its customer record, all of its findings "
-                                          "and photos?"))
-{
-}
+                                          "and photos?")) {}
 
-bool DeleteInspection::deleteConfirmed()
-{
+bool DeleteInspection::deleteConfirmed() {
     const qint64 id = InspectionRecord::id(data());
     showStatus(QStringLiteral("Deleting...Pictures"));
     InspectionStore store(Application::instance()->storage());
@@ -28,8 +25,7 @@ bool DeleteInspection::deleteConfirmed()
     return store.deleteInspection(id);
 }
 
-void DeleteInspection::onResult(const QList<Record>& findings, qint64 id)
-{
+void DeleteInspection::onResult(const QList<Record>& findings, qint64 id) {
     // An inspection without findings leaves the photo store as it is.
     if (findings.isEmpty())
         return;

@@ -6,20 +6,16 @@
 #include "platform/view/Application.h"
 
 DeletePart::DeletePart()
-    : DeletionConfirmation(QStringLiteral("Delete this component with all of its findings and photos?"))
-{
-}
+    : DeletionConfirmation(QStringLiteral("Delete this component with all of its findings and photos?")) {}
 
-Record DeletePart::returnObject() const
-{
+Record DeletePart::returnObject() const {
     Record back = InspectionRecord::copyFields(data().value(QStringLiteral("userData")).toMap(),
                                                InspectionRecord::contactFields());
     back.insert(QStringLiteral("Skip"), true);
     return back;
 }
 
-bool DeletePart::deleteConfirmed()
-{
+bool DeletePart::deleteConfirmed() {
     const Storage& storage = Application::instance()->storage();
     const qint64 id = InspectionRecord::id(data().value(QStringLiteral("userData")).toMap());
     const QString partName = data().value(QStringLiteral("PartName")).toString();

@@ -12,8 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DeletionConfirmation::DeletionConfirmation(const QString& question)
-{
+DeletionConfirmation::DeletionConfirmation(const QString& question) {
     setTitle(QStringLiteral("Confirmation"));
     Chrome::menuWithoutButton(this);
 
@@ -53,13 +52,11 @@ DeletionConfirmation::DeletionConfirmation(const QString& question)
     addElement(page);
 }
 
-void DeletionConfirmation::showStatus(const QString& status)
-{
+void DeletionConfirmation::showStatus(const QString& status) {
     m_lblStatus->setText(status);
 }
 
-void DeletionConfirmation::btnConfirmed_clickHandler()
-{
+void DeletionConfirmation::btnConfirmed_clickHandler() {
     m_ind->show();
     m_lblStatus->show();
     m_btnCancel->setEnabled(false);
@@ -67,7 +64,6 @@ void DeletionConfirmation::btnConfirmed_clickHandler()
         navigator()->pop();
 }
 
-void DeletionConfirmation::btnCancel_clickHandler()
-{
+void DeletionConfirmation::btnCancel_clickHandler() {
     navigator()->pop();
 }

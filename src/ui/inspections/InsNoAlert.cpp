@@ -6,8 +6,7 @@
 #include <QVBoxLayout>
 
 InsNoAlert::InsNoAlert(QWidget* parent)
-    : QFrame(parent)
-{
+    : QFrame(parent) {
     setObjectName(QStringLiteral("InsNoAlert"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

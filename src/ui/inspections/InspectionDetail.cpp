@@ -19,8 +19,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel* addLabel(QVBoxLayout* column, const QString& id)
-{
+QLabel* addLabel(QVBoxLayout* column, const QString& id) {
     auto* label = new QLabel;
     label->setObjectName(id);
     label->setWordWrap(true);
@@ -28,14 +27,12 @@ QLabel* addLabel(QVBoxLayout* column, const QString& id)
     return label;
 }
 
-QString field(const Record& record, const char* name)
-{
+QString field(const Record& record, const char* name) {
     return record.value(QString::fromLatin1(name)).toString();
 }
 } // namespace
 
-InspectionDetail::InspectionDetail()
-{
+InspectionDetail::InspectionDetail() {
     setTitle(QStringLiteral("Edit Inspection"));
     Chrome::standard(this);
     setStyleSheet(CardStyle::sheet());
@@ -73,21 +70,18 @@ InspectionDetail::InspectionDetail()
     addElement(page);
 }
 
-void InspectionDetail::creationComplete()
-{
+void InspectionDetail::creationComplete() {
     adoptReturnedRecord();
     showRecord();
     createComponentCards();
 }
 
-void InspectionDetail::adoptReturnedRecord()
-{
+void InspectionDetail::adoptReturnedRecord() {
     if (hasReturnNotice() && !returnNotice().isEmpty())
         setData(returnNotice());
 }
 
-void InspectionDetail::showRecord()
-{
+void InspectionDetail::showRecord() {
     const Record r = data();
     m_lblName->setText(field(r, "Name"));
     m_lblAddress->setText(field(r, "Address"));
@@ -99,8 +93,7 @@ void InspectionDetail::showRecord()
     m_lblMonth->setText(QStringLiteral("Date: %1/%2/%3").arg(field(r, "Montha"), field(r, "Daya"), field(r, "Yeara")));
 }
 
-void InspectionDetail::createComponentCards()
-{
+void InspectionDetail::createComponentCards() {
     const Storage& storage = Application::instance()->storage();
     const PhotoStore photos(storage);
     const QList<Record> components = InspectionStore(storage).components(InspectionRecord::id(data()));
@@ -113,12 +106,10 @@ void InspectionDetail::createComponentCards()
         m_partsListItems->addWidget(new PartListContainer);
 }
 
-void InspectionDetail::btnEditName_clickHandler()
-{
+void InspectionDetail::btnEditName_clickHandler() {
     navigator()->push<addEditCustomer>(data());
 }
 
-void InspectionDetail::btnAddPart_clickHandler()
-{
+void InspectionDetail::btnAddPart_clickHandler() {
     navigator()->push<inspectionComponents>(data());
 }

@@ -17,8 +17,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-InspectionMain::InspectionMain()
-{
+InspectionMain::InspectionMain() {
     setTitle(QStringLiteral("Inspections"));
     Chrome::hiddenActionBar(this);
     setStyleSheet(CardStyle::sheet());
@@ -51,16 +50,14 @@ InspectionMain::InspectionMain()
     addElement(page);
 }
 
-void InspectionMain::creationComplete()
-{
+void InspectionMain::creationComplete() {
     Application* app = Application::instance();
     app->sendTrack(QStringLiteral("Inspections"));
     InspectionStore::ensurePrivateCopy(app->storage());
     createList();
 }
 
-void InspectionMain::createList()
-{
+void InspectionMain::createList() {
     Application* app = Application::instance();
     InspectionStore store(app->storage());
     const PhotoStore photos(app->storage());
@@ -74,12 +71,10 @@ void InspectionMain::createList()
         m_iList->addWidget(new InsNoAlert);
 }
 
-void InspectionMain::btnBack_clickHandler()
-{
+void InspectionMain::btnBack_clickHandler() {
     navigator()->pop();
 }
 
-void InspectionMain::btnAdd_clickHandler()
-{
+void InspectionMain::btnAdd_clickHandler() {
     navigator()->push<addEditCustomer>();
 }

@@ -23,8 +23,7 @@
 namespace {
 const QSize thumbnailSize(100, 100);
 
-QLabel* makeLabel(const QString& id, QVBoxLayout* layout)
-{
+QLabel* makeLabel(const QString& id, QVBoxLayout* layout) {
     auto* label = new QLabel;
     label->setObjectName(id);
     label->setWordWrap(true);
@@ -32,15 +31,13 @@ QLabel* makeLabel(const QString& id, QVBoxLayout* layout)
     return label;
 }
 
-QString field(const Record& record, const char* name)
-{
+QString field(const Record& record, const char* name) {
     return record.value(QString::fromLatin1(name)).toString();
 }
 } // namespace
 
 InspectionPreview::InspectionPreview(QWidget* parent)
-    : QFrame(parent)
-{
+    : QFrame(parent) {
     setObjectName(QStringLiteral("InspectionPreview"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 20);
@@ -87,18 +84,17 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     buttons->setSpacing(6);
     addButton(buttons, QStringLiteral("btnView"), QStringLiteral("View"), &InspectionPreview::btnView_clickHandler);
     addButton(buttons, QStringLiteral("btnSend"), QStringLiteral("Email"), &InspectionPreview::btnSend_clickHandler);
-    makePrimary(
-        addButton(buttons, QStringLiteral("btnEdit"), QStringLiteral("Edit"), &InspectionPreview::btnEdit_clickHandler));
-    m_btnSync =
-        addButton(buttons, QStringLiteral("btnSync"), QStringLiteral("Upload"), &InspectionPreview::btnSync_clickHandler);
-    makeDestructive(
-        addButton(buttons, QStringLiteral("btnDel"), QStringLiteral("Delete"), &InspectionPreview::btnDel_clickHandler));
+    makePrimary(addButton(buttons, QStringLiteral("btnEdit"), QStringLiteral("Edit"),
+                          &InspectionPreview::btnEdit_clickHandler));
+    m_btnSync = addButton(buttons, QStringLiteral("btnSync"), QStringLiteral("Upload"),
+                          &InspectionPreview::btnSync_clickHandler);
+    makeDestructive(addButton(buttons, QStringLiteral("btnDel"), QStringLiteral("Delete"),
+                              &InspectionPreview::btnDel_clickHandler));
     layout->addLayout(buttons);
 }
 
 QPushButton* InspectionPreview::addButton(QHBoxLayout* row, const QString& id, const QString& caption,
-                                          void (InspectionPreview::*handler)())
-{
+                                          void (InspectionPreview::*handler)()) {
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
     button->setStyleSheet(QStringLiteral("padding: 0 6px; font-size: 16px;"));
@@ -107,16 +103,14 @@ QPushButton* InspectionPreview::addButton(QHBoxLayout* row, const QString& id, c
     return button;
 }
 
-void InspectionPreview::setInspection(const Record& inspection, InspectionStore& store, const PhotoStore& photos)
-{
+void InspectionPreview::setInspection(const Record& inspection, InspectionStore& store, const PhotoStore& photos) {
     m_inspection = inspection;
     showRecord();
     addComponents(store);
     addThumbnails(store, photos);
 }
 
-void InspectionPreview::showRecord()
-{
+void InspectionPreview::showRecord() {
     const Record& r = m_inspection;
     m_insName->setText(field(r, "Name"));
     m_address->setText(field(r, "Address"));
@@ -126,8 +120,7 @@ void InspectionPreview::showRecord()
     m_insLevel->setText(field(r, "LevelOfInspection"));
 }
 
-void InspectionPreview::addComponents(InspectionStore& store)
-{
+void InspectionPreview::addComponents(InspectionStore& store) {
     const QList<Record> components = store.componentRows(InspectionRecord::id(m_inspection));
     for (const Record& component : components) {
         auto* label = new QLabel(component.value(QStringLiteral("PartName")).toString());
@@ -138,8 +131,7 @@ void InspectionPreview::addComponents(InspectionStore& store)
     m_btnSync->setVisible(!components.isEmpty());
 }
 
-void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& photos)
-{
+void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& photos) {
     const qint64 id = InspectionRecord::id(m_inspection);
     int count = 0;
     for (const Record& finding : store.findings(id)) {
@@ -153,27 +145,22 @@ void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& 
     m_picsRow->setVisible(count > 0);
 }
 
-void InspectionPreview::btnView_clickHandler()
-{
+void InspectionPreview::btnView_clickHandler() {
     Application::instance()->navigator().push<testView>(m_inspection);
 }
 
-void InspectionPreview::btnSend_clickHandler()
-{
+void InspectionPreview::btnSend_clickHandler() {
     Application::instance()->navigator().push<EmailInspection>(m_inspection);
 }
 
-void InspectionPreview::btnEdit_clickHandler()
-{
+void InspectionPreview::btnEdit_clickHandler() {
     Application::instance()->navigator().push<InspectionDetail>(m_inspection);
 }
 
-void InspectionPreview::btnSync_clickHandler()
-{
+void InspectionPreview::btnSync_clickHandler() {
     Application::instance()->navigator().push<SendInspection>(m_inspection);
 }
 
-void InspectionPreview::btnDel_clickHandler()
-{
+void InspectionPreview::btnDel_clickHandler() {
     Application::instance()->navigator().push<DeleteInspection>(m_inspection);
 }

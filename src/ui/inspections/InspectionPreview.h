@@ -27,7 +27,8 @@ private:
     void showRecord();
     void addComponents(InspectionStore& store);
     void addThumbnails(InspectionStore& store, const PhotoStore& photos);
-    QPushButton* addButton(QHBoxLayout* row, const QString& id, const QString& caption, void (InspectionPreview::*handler)());
+    QPushButton* addButton(QHBoxLayout* row, const QString& id, const QString& caption,
+                           void (InspectionPreview::*handler)());
 
     void btnView_clickHandler();
     void btnSend_clickHandler();

@@ -3,6 +3,7 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/Results.h"
+#include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
@@ -13,7 +14,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,8 +22,7 @@ const int iconSize = 32;
 const QString requiredPrompt = QStringLiteral("This is required!");
 } // namespace
 
-QString PartChecklistView::iconFor(const QVariant& result)
-{
+QString PartChecklistView::iconFor(const QVariant& result) {
     const QString text = result.toString();
     if (text == Results::noProblem())
         return QStringLiteral("assets/inscheck.png");
@@ -34,8 +33,7 @@ QString PartChecklistView::iconFor(const QVariant& result)
     return QStringLiteral("assets/blank.png");
 }
 
-ItemList::Renderer PartChecklistView::partIR2new(int textSize)
-{
+ItemList::Renderer PartChecklistView::partIR2new(int textSize) {
     return [textSize](const Record& row, int) {
         auto* cell = new QWidget;
         auto* line = new QHBoxLayout(cell);
@@ -60,8 +58,7 @@ ItemList::Renderer PartChecklistView::partIR2new(int textSize)
 }
 
 PartChecklistView::PartChecklistView(int typeIndex)
-    : m_type(Checklists::types().at(typeIndex))
-{
+    : m_type(Checklists::types().at(typeIndex)) {
     setTitle(m_type.typeText);
     Chrome::menuWithoutButton(this);
 
@@ -72,9 +69,9 @@ PartChecklistView::PartChecklistView(int typeIndex)
     auto* lblName = new QLabel(QStringLiteral("Component Name:"));
     lblName->setObjectName(QStringLiteral("lblName"));
     column->addWidget(lblName);
-    m_tiCname = new QLineEdit;
+    m_tiCname = new TextInput;
     m_tiCname->setObjectName(QStringLiteral("tiCname"));
-    m_tiCname->setPlaceholderText(QStringLiteral("e.g. Living Room Fireplace"));
+    m_tiCname->setPrompt(QStringLiteral("e.g. Living Room Fireplace"));
     column->addWidget(m_tiCname);
     m_lstParts = new ItemList;
     m_lstParts->setObjectName(QStringLiteral("lstParts"));
@@ -97,36 +94,30 @@ PartChecklistView::PartChecklistView(int typeIndex)
     addElement(content);
 }
 
-void PartChecklistView::useTextSize(int size)
-{
+void PartChecklistView::useTextSize(int size) {
     m_textSize = size;
     setDefaultTextSize(size);
     setStyleSheet(QStringLiteral("QLabel, QLineEdit, QPushButton, QListWidget { font-size: %1px; }").arg(size));
     m_lstParts->setRenderer(partIR2new(size));
 }
 
-QWidget* PartChecklistView::initialFocus() const
-{
+QWidget* PartChecklistView::initialFocus() const {
     return m_tiCname;
 }
 
-Record PartChecklistView::returnObject() const
-{
+Record PartChecklistView::returnObject() const {
     return InspectionRecord::copyFields(userData(), InspectionRecord::allFields());
 }
 
-Record PartChecklistView::userData() const
-{
+Record PartChecklistView::userData() const {
     return data().value(QStringLiteral("userData")).toMap();
 }
 
-void PartChecklistView::creationComplete()
-{
+void PartChecklistView::creationComplete() {
     init();
 }
 
-void PartChecklistView::init()
-{
+void PartChecklistView::init() {
     const Record notice = hasReturnNotice() ? returnNotice() : Record();
     const Record selection = data().value(QStringLiteral("selection")).toMap();
     if (!notice.isEmpty()) {
@@ -146,20 +137,17 @@ void PartChecklistView::init()
         focus->setFocus();
 }
 
-void PartChecklistView::showName(const QString& name, bool lock)
-{
+void PartChecklistView::showName(const QString& name, bool lock) {
     m_tiCname->setText(name);
     m_tiCname->setReadOnly(lock && locksName());
 }
 
-void PartChecklistView::createList()
-{
+void PartChecklistView::createList() {
     QStringList details;
     for (const ChecklistItem& item : m_type.items)
         details << item.data;
     InspectionStore store(Application::instance()->storage());
-    const QList<QVariant> results =
-        store.itemResults(InspectionRecord::id(userData()), m_tiCname->text(), details);
+    const QList<QVariant> results = store.itemResults(InspectionRecord::id(userData()), m_tiCname->text(), details);
     QList<Record> rows;
     for (int i = 0; i < m_type.items.size(); ++i) {
         const ChecklistItem& item = m_type.items.at(i);
@@ -173,23 +161,18 @@ void PartChecklistView::createList()
     m_lstParts->setRows(rows);
 }
 
-bool PartChecklistView::refuseEmptyName(bool colourPrompt)
-{
+bool PartChecklistView::refuseEmptyName(bool colourPrompt) {
     if (!m_tiCname->text().isEmpty())
         return false;
     if (colourPrompt) {
-        m_tiCname->setStyleSheet(QStringLiteral("QLineEdit { color: #FF0000; }"));
-        QPalette palette = m_tiCname->palette();
-        palette.setColor(QPalette::Text, QColor(0xFF0000));
-        palette.setColor(QPalette::PlaceholderText, QColor(0xFF0000));
-        m_tiCname->setPalette(palette);
+        m_tiCname->setStyleSheet(QStringLiteral("color: #FF0000;"));
+        m_tiCname->setPromptColor(QColor(0xFF0000));
     }
-    m_tiCname->setPlaceholderText(requiredPrompt);
+    m_tiCname->setPrompt(requiredPrompt);
     return true;
 }
 
-void PartChecklistView::lstParts_changeHandler(int index)
-{
+void PartChecklistView::lstParts_changeHandler(int index) {
     if (index < 0 || index >= m_lstParts->rows().size() || refuseEmptyName(true))
         return;
     navigator()->push<itemDetail>({{QStringLiteral("selectedPart"), m_lstParts->rows().at(index)},
@@ -198,8 +181,7 @@ void PartChecklistView::lstParts_changeHandler(int index)
                                    {QStringLiteral("PartType"), m_type.typeText}});
 }
 
-void PartChecklistView::btnDelete_clickHandler()
-{
+void PartChecklistView::btnDelete_clickHandler() {
     if (refuseEmptyName(false))
         return;
     navigator()->push<DeletePart>({{QStringLiteral("userData"), userData()},
@@ -207,7 +189,6 @@ void PartChecklistView::btnDelete_clickHandler()
                                    {QStringLiteral("PartType"), m_type.typeText}});
 }
 
-void PartChecklistView::btnFinished_clickHandler()
-{
+void PartChecklistView::btnFinished_clickHandler() {
     navigator()->pop();
 }

@@ -4,7 +4,7 @@
 #include "platform/controls/ItemList.h"
 #include "platform/view/View.h"
 
-class QLineEdit;
+class TextInput;
 
 // The template of the 16 checklist screens: one named component of an inspection assessed item
 // by item. Each member screen names its component type (its position in the component picker)
@@ -53,6 +53,6 @@ private:
 
     const ComponentType& m_type;
     int m_textSize = 0;
-    QLineEdit* m_tiCname;
+    TextInput* m_tiCname;
     ItemList* m_lstParts;
 };

@@ -23,20 +23,17 @@ const QString noProblemPicture = QStringLiteral("Alerts/noProblem.png");
 const QString unsurePicture = QStringLiteral("Alerts/unsure.png");
 const QString problemPicture = QStringLiteral("Alerts/problem.png");
 
-Record selectionOf(const Record& partData)
-{
+Record selectionOf(const Record& partData) {
     return partData.value(QStringLiteral("selection")).toMap();
 }
 
-Record userDataOf(const Record& partData)
-{
+Record userDataOf(const Record& partData) {
     return partData.value(QStringLiteral("userData")).toMap();
 }
 } // namespace
 
 PartListContainer::PartListContainer(QWidget* parent)
-    : QFrame(parent)
-{
+    : QFrame(parent) {
     setObjectName(QStringLiteral("PartListContainer"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 5, 5, 5);
@@ -88,8 +85,7 @@ PartListContainer::PartListContainer(QWidget* parent)
     m_resultIndicator->hide();
 }
 
-void PartListContainer::setPartData(const Record& partData, const PhotoStore& photos)
-{
+void PartListContainer::setPartData(const Record& partData, const PhotoStore& photos) {
     m_partData = partData;
     const Record selection = selectionOf(partData);
     const QString partName = selection.value(QStringLiteral("PartName")).toString();
@@ -117,14 +113,12 @@ void PartListContainer::setPartData(const Record& partData, const PhotoStore& ph
     m_picsRow->setVisible(photosShown > 0);
 }
 
-void PartListContainer::showResultPicture(const QString& path)
-{
+void PartListContainer::showResultPicture(const QString& path) {
     m_resultPicture = path;
     m_resultIndicator->setPixmap(assetPixmap(path));
 }
 
-void PartListContainer::btnEdit_clickHandler()
-{
+void PartListContainer::btnEdit_clickHandler() {
     if (m_partData.isEmpty())
         return;
     const QString type = selectionOf(m_partData).value(QStringLiteral("PartType")).toString();

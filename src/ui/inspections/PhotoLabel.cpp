@@ -6,8 +6,7 @@
 
 PhotoLabel::PhotoLabel(const PhotoStore& photos, qint64 inspectionId, const QVariant& image, QSize size,
                        QWidget* parent)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     setFixedSize(size);
     setAlignment(Qt::AlignCenter);
     const QImage picture = photos.picture(inspectionId, image, size);

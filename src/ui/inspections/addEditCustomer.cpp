@@ -5,25 +5,24 @@
 #include "platform/controls/DateSpinner.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/PopUpHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QStringList levels()
-{
+QStringList levels() {
     return {QStringLiteral("Level 1"), QStringLiteral("Level 2"), QStringLiteral("Level 3"), QStringLiteral("Unknown")};
 }
 
-QList<Record> levelRows()
-{
+QList<Record> levelRows() {
     QList<Record> rows;
     for (const QString& level : levels())
         rows.append({{QStringLiteral("label"), level}, {QStringLiteral("data"), level}});
@@ -31,20 +30,20 @@ QList<Record> levelRows()
 }
 } // namespace
 
-addEditCustomer::addEditCustomer()
-{
+addEditCustomer::addEditCustomer() {
     setTitle(QStringLiteral("Inspection Info"));
     Chrome::noViewChrome(this);
 
+    m_pops = new PopUpHost(this, PopUpHost::Kind::CustomerForm);
     auto* page = new Page;
     m_form = page;
-    m_iName = addInput(QStringLiteral("iName"), QStringLiteral("Contact Name:"));
-    m_iAddress = addInput(QStringLiteral("iAddress"), QStringLiteral("Address:"));
-    m_iCity = addInput(QStringLiteral("iCity"), QStringLiteral("City:"));
-    m_iState = addInput(QStringLiteral("iState"), QStringLiteral("State:"));
-    m_iZip = addInput(QStringLiteral("iZip"), QStringLiteral("Zip Code:"));
-    m_iPhone = addInput(QStringLiteral("iPhone"), QStringLiteral("Phone:"));
-    m_iEmail = addInput(QStringLiteral("iEmail"), QStringLiteral("Email:"));
+    m_iName = addInput(QStringLiteral("iName"), QStringLiteral("Contact Name:"), PopUpHost::Operation::String);
+    m_iAddress = addInput(QStringLiteral("iAddress"), QStringLiteral("Address:"), PopUpHost::Operation::String);
+    m_iCity = addInput(QStringLiteral("iCity"), QStringLiteral("City:"), PopUpHost::Operation::String);
+    m_iState = addInput(QStringLiteral("iState"), QStringLiteral("State:"), PopUpHost::Operation::String);
+    m_iZip = addInput(QStringLiteral("iZip"), QStringLiteral("Zip Code:"), PopUpHost::Operation::Number);
+    m_iPhone = addInput(QStringLiteral("iPhone"), QStringLiteral("Phone:"), PopUpHost::Operation::Number);
+    m_iEmail = addInput(QStringLiteral("iEmail"), QStringLiteral("Email:"), PopUpHost::Operation::Email);
 
     QVBoxLayout* column = page->column();
     column->addWidget(new QLabel(QStringLiteral("Level of Inspection:")));
@@ -72,23 +71,23 @@ addEditCustomer::addEditCustomer()
     addElement(page);
 }
 
-QLineEdit* addEditCustomer::addInput(const QString& id, const QString& caption)
-{
+TextInput* addEditCustomer::addInput(const QString& id, const QString& caption, PopUpHost::Operation operation) {
     auto* page = static_cast<Page*>(m_form);
     page->column()->addWidget(new QLabel(caption));
-    auto* input = new QLineEdit;
+    auto* input = new TextInput;
     input->setObjectName(id);
+    // Entries come through the field-entry panel that a tap opens.
+    input->setReadOnly(true);
+    m_pops->openOnTap(input, operation, caption);
     page->column()->addWidget(input);
     return input;
 }
 
-bool addEditCustomer::isEditMode() const
-{
+bool addEditCustomer::isEditMode() const {
     return !data().isEmpty();
 }
 
-void addEditCustomer::creationComplete()
-{
+void addEditCustomer::creationComplete() {
     if (!isEditMode()) {
         m_cmboLevel->setSelectedIndex(int(levels().indexOf(QStringLiteral("Unknown"))));
         return;
@@ -115,8 +114,7 @@ void addEditCustomer::creationComplete()
         m_cmboLevel->setSelectedIndex(level);
 }
 
-Record addEditCustomer::form() const
-{
+Record addEditCustomer::form() const {
     const QDate date = m_ds1->selectedDate();
     const std::optional<Record> level = m_cmboLevel->selectedItem();
     return {{QStringLiteral("Name"), m_iName->text()},
@@ -133,16 +131,14 @@ Record addEditCustomer::form() const
             {QStringLiteral("Yeara"), QString::number(date.year())}};
 }
 
-Record addEditCustomer::returnObject() const
-{
+Record addEditCustomer::returnObject() const {
     Record back = form();
     if (isEditMode())
         back.insert(QStringLiteral("ID"), data().value(QStringLiteral("ID")));
     return back;
 }
 
-void addEditCustomer::button1_clickHandler()
-{
+void addEditCustomer::button1_clickHandler() {
     InspectionStore store(Application::instance()->storage());
     Record record = form();
     bool written = false;
@@ -156,7 +152,6 @@ void addEditCustomer::button1_clickHandler()
         navigator()->pop();
 }
 
-void addEditCustomer::btnCancel_clickHandler()
-{
+void addEditCustomer::btnCancel_clickHandler() {
     navigator()->pop();
 }

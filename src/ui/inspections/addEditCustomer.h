@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/view/View.h"
+#include "ui/shell/FieldPopUp.h"
+#include "ui/shell/PopUpHost.h"
 
 class DateSpinner;
 class DropDownList;
-class QLineEdit;
+class TextInput;
 
 // The customer record of an inspection: new without a data object, edit with the record.
 // Save writes the row (insert or update) and pops; Cancel and the back key pop without writing.
@@ -19,20 +21,21 @@ public:
 
 private:
     bool isEditMode() const;
-    QLineEdit* addInput(const QString& id, const QString& caption);
+    TextInput* addInput(const QString& id, const QString& caption, PopUpHost::Operation operation);
     // The eleven customer columns as the controls hold them.
     Record form() const;
     void button1_clickHandler();
     void btnCancel_clickHandler();
 
-    QLineEdit* m_iName;
-    QLineEdit* m_iAddress;
-    QLineEdit* m_iCity;
-    QLineEdit* m_iState;
-    QLineEdit* m_iZip;
-    QLineEdit* m_iPhone;
-    QLineEdit* m_iEmail;
+    TextInput* m_iName;
+    TextInput* m_iAddress;
+    TextInput* m_iCity;
+    TextInput* m_iState;
+    TextInput* m_iZip;
+    TextInput* m_iPhone;
+    TextInput* m_iEmail;
     DropDownList* m_cmboLevel;
     DateSpinner* m_ds1;
     QWidget* m_form;
+    PopUpHost* m_pops;
 };

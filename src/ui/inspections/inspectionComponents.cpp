@@ -3,6 +3,7 @@
 #include "core/inspections/Checklists.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/TextInput.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -11,13 +12,11 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
-QList<Record> partRows()
-{
+QList<Record> partRows() {
     QList<Record> rows;
     for (const ComponentType& type : Checklists::types())
         rows.append({{QStringLiteral("label"), type.pickerText}, {QStringLiteral("data"), type.pickerText}});
@@ -25,8 +24,7 @@ QList<Record> partRows()
 }
 } // namespace
 
-inspectionComponents::inspectionComponents()
-{
+inspectionComponents::inspectionComponents() {
     setTitle(QStringLiteral("Inspection Parts"));
     Chrome::standard(this);
 
@@ -39,9 +37,9 @@ inspectionComponents::inspectionComponents()
     column->addWidget(m_cmboPart);
     column->addSpacing(8);
     column->addWidget(new QLabel(QStringLiteral("Component name:")));
-    m_tiCompName = new QLineEdit;
+    m_tiCompName = new TextInput;
     m_tiCompName->setObjectName(QStringLiteral("tiCompName"));
-    m_tiCompName->setPlaceholderText(QStringLiteral("e.g. Basement Flue"));
+    m_tiCompName->setPrompt(QStringLiteral("e.g. Basement Flue"));
     connect(m_tiCompName, &QLineEdit::textEdited, this, &inspectionComponents::EnableAdd);
     column->addWidget(m_tiCompName);
     column->addSpacing(16);
@@ -64,24 +62,20 @@ inspectionComponents::inspectionComponents()
     addElement(page);
 }
 
-void inspectionComponents::initialize()
-{
+void inspectionComponents::initialize() {
     if (hasReturnNotice())
         navigator()->pop();
 }
 
-void inspectionComponents::EnableAdd()
-{
+void inspectionComponents::EnableAdd() {
     m_btnAdd->setEnabled(true);
 }
 
-void inspectionComponents::btnAdd_clickHandler()
-{
+void inspectionComponents::btnAdd_clickHandler() {
     const Record next{{QStringLiteral("userData"), data()}, {QStringLiteral("PartName"), m_tiCompName->text()}};
     ChecklistScreens::push(*navigator(), m_cmboPart->selectedIndex(), next);
 }
 
-void inspectionComponents::btnCancel_clickHandler()
-{
+void inspectionComponents::btnCancel_clickHandler() {
     navigator()->pop();
 }

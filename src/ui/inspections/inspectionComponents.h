@@ -3,7 +3,7 @@
 #include "platform/view/View.h"
 
 class DropDownList;
-class QLineEdit;
+class TextInput;
 class QPushButton;
 
 // The component picker: the user chooses one of the 16 component types and names the new
@@ -24,6 +24,6 @@ private:
     void btnCancel_clickHandler();
 
     DropDownList* m_cmboPart;
-    QLineEdit* m_tiCompName;
+    TextInput* m_tiCompName;
     QPushButton* m_btnAdd;
 };

@@ -23,24 +23,21 @@
 namespace {
 const int busySide = 200;
 
-QList<Record> resultRows()
-{
+QList<Record> resultRows() {
     QList<Record> rows;
     for (const QString& text : Results::all())
         rows.append({{QStringLiteral("label"), text}, {QStringLiteral("data"), text}});
     return rows;
 }
 
-QPushButton* photoButton(const QString& id, const QString& caption)
-{
+QPushButton* photoButton(const QString& id, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
     return button;
 }
 } // namespace
 
-itemDetail::itemDetail()
-{
+itemDetail::itemDetail() {
     setTitle(QStringLiteral("Detail"));
     Chrome::hiddenActionBar(this);
     m_rn = Application::instance()->services().random->below(1000);
@@ -105,13 +102,11 @@ itemDetail::itemDetail()
     addElement(page);
 }
 
-void itemDetail::creationComplete()
-{
+void itemDetail::creationComplete() {
     init();
 }
 
-void itemDetail::init()
-{
+void itemDetail::init() {
     chrome()->setActionBarVisible(false);
     const Record part = data().value(QStringLiteral("selectedPart")).toMap();
     findChild<QLabel*>(QStringLiteral("lblPart"))->setText(part.value(QStringLiteral("label")).toString());
@@ -133,20 +128,17 @@ void itemDetail::init()
     m_btnImage->setEnabled(Application::instance()->services().mediaPicker->hasCamera());
 }
 
-FindingKey itemDetail::findingKey() const
-{
+FindingKey itemDetail::findingKey() const {
     const Record part = data().value(QStringLiteral("selectedPart")).toMap();
     return {inspectionId(), data().value(QStringLiteral("PartName")).toString(),
             part.value(QStringLiteral("data")).toString()};
 }
 
-qint64 itemDetail::inspectionId() const
-{
+qint64 itemDetail::inspectionId() const {
     return InspectionRecord::id(data().value(QStringLiteral("userData")).toMap());
 }
 
-void itemDetail::showStoredPhoto()
-{
+void itemDetail::showStoredPhoto() {
     if (m_storedName.isNull())
         return;
     const QImage picture =
@@ -155,31 +147,26 @@ void itemDetail::showStoredPhoto()
         showPicture(picture);
 }
 
-void itemDetail::showPicture(const QImage& picture)
-{
+void itemDetail::showPicture(const QImage& picture) {
     m_imageProblem->setPixmap(QPixmap::fromImage(picture));
     enablePhotoButtons(true);
 }
 
-void itemDetail::enablePhotoButtons(bool photoShown)
-{
+void itemDetail::enablePhotoButtons(bool photoShown) {
     m_btnDelete->setEnabled(photoShown);
     m_btnRotate->setEnabled(photoShown);
 }
 
-void itemDetail::selectPicture()
-{
+void itemDetail::selectPicture() {
     Application::instance()->services().mediaPicker->takePhoto(this, [this](const QString& file) { onComplete(file); });
 }
 
-void itemDetail::galeryPicture()
-{
+void itemDetail::galeryPicture() {
     Application::instance()->services().mediaPicker->pickFromGallery(this,
                                                                      [this](const QString& file) { onComplete(file); });
 }
 
-void itemDetail::onComplete(const QString& file)
-{
+void itemDetail::onComplete(const QString& file) {
     if (file.isEmpty())
         return;
     finishPendingTurns();
@@ -190,8 +177,7 @@ void itemDetail::onComplete(const QString& file)
     enablePhotoButtons(true);
 }
 
-void itemDetail::deletePicture()
-{
+void itemDetail::deletePicture() {
     finishPendingTurns();
     m_imagefile.clear();
     m_newPhotoTurns = 0;
@@ -203,8 +189,7 @@ void itemDetail::deletePicture()
     enablePhotoButtons(false);
 }
 
-void itemDetail::btnRotate_clickHandler()
-{
+void itemDetail::btnRotate_clickHandler() {
     if (!m_busy) {
         auto* busy = new QLabel(QStringLiteral("Turning the photo..."));
         busy->setObjectName(QStringLiteral("busy"));
@@ -219,8 +204,7 @@ void itemDetail::btnRotate_clickHandler()
     QTimer::singleShot(0, this, &itemDetail::completeHandler);
 }
 
-void itemDetail::completeHandler()
-{
+void itemDetail::completeHandler() {
     if (m_pendingTurns == 0)
         return;
     --m_pendingTurns;
@@ -239,14 +223,12 @@ void itemDetail::completeHandler()
     }
 }
 
-void itemDetail::finishPendingTurns()
-{
+void itemDetail::finishPendingTurns() {
     while (m_pendingTurns > 0)
         completeHandler();
 }
 
-QString itemDetail::nameForNewPhoto() const
-{
+QString itemDetail::nameForNewPhoto() const {
     // Another finding's photo may already hold the formed name; the next free prefix keeps both.
     const PhotoStore photos(Application::instance()->storage());
     for (int step = 0; step < 1000; ++step) {
@@ -257,8 +239,7 @@ QString itemDetail::nameForNewPhoto() const
     return PhotoStore::photoName(m_rn, m_imagefile);
 }
 
-bool itemDetail::addSaveInspectionPart()
-{
+bool itemDetail::addSaveInspectionPart() {
     finishPendingTurns();
     const bool newPhoto = !m_imagefile.isEmpty();
     const QString newName = newPhoto ? nameForNewPhoto() : QString();
@@ -273,8 +254,8 @@ bool itemDetail::addSaveInspectionPart()
     const QString note = m_taNotes->toPlainText();
     const QString result = Results::all().value(m_cmboResults->selectedIndex(), Results::notApplicable());
     const QString type = data().value(QStringLiteral("PartType")).toString();
-    const bool written =
-        m_existing ? store.updateFinding(key, note, result, image) : store.insertFinding(key, note, result, image, type);
+    const bool written = m_existing ? store.updateFinding(key, note, result, image)
+                                    : store.insertFinding(key, note, result, image, type);
     if (!written)
         return false;
 
@@ -285,8 +266,7 @@ bool itemDetail::addSaveInspectionPart()
     return true;
 }
 
-void itemDetail::resizeAndCopyFile(const QString& name)
-{
+void itemDetail::resizeAndCopyFile(const QString& name) {
     // The copy is written after the row, also when the editor has closed meanwhile.
     const Storage storage = Application::instance()->storage();
     QTimer::singleShot(0, QCoreApplication::instance(),
@@ -295,24 +275,20 @@ void itemDetail::resizeAndCopyFile(const QString& name)
                        });
 }
 
-void itemDetail::NextBtn_clickHandler()
-{
+void itemDetail::NextBtn_clickHandler() {
     if (addSaveInspectionPart())
         navigator()->pop();
 }
 
-void itemDetail::button1_clickHandler()
-{
+void itemDetail::button1_clickHandler() {
     navigator()->pop();
 }
 
-void itemDetail::backKey()
-{
+void itemDetail::backKey() {
     addSaveInspectionPart();
 }
 
-Record itemDetail::returnObject() const
-{
+Record itemDetail::returnObject() const {
     Record back = InspectionRecord::copyFields(data().value(QStringLiteral("userData")).toMap(),
                                                InspectionRecord::contactFields());
     back.insert(QStringLiteral("PartName"), data().value(QStringLiteral("PartName")));

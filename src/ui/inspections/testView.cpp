@@ -3,11 +3,13 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
+#include "platform/controls/Toast.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/inspections/PhotoLabel.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/Skins.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,8 +19,7 @@
 namespace {
 const QSize photoSize(300, 200);
 
-QLabel* rowLabel(const QString& text, const QString& style)
-{
+QLabel* rowLabel(const QString& text, const QString& style) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
@@ -27,8 +28,7 @@ QLabel* rowLabel(const QString& text, const QString& style)
 }
 
 // A full-width row of two labels sharing the width 40 : 60.
-QWidget* labelRow(QLabel* left, QLabel* right)
-{
+QWidget* labelRow(QLabel* left, QLabel* right) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 4, 4, 0);
@@ -37,20 +37,18 @@ QWidget* labelRow(QLabel* left, QLabel* right)
     return row;
 }
 
-bool hasText(const QVariant& value)
-{
+bool hasText(const QVariant& value) {
     return !value.isNull() && !value.toString().isEmpty();
 }
 } // namespace
 
-testView::testView()
-{
+testView::testView() {
     // The title is the customer's name; a screen opened without a record keeps this one.
     setTitle(QStringLiteral("Inspection Report"));
     Chrome::noViewChrome(this);
     chrome()->addActionButton(QStringLiteral("backBtn"), QStringLiteral("Back"), {},
                               [this] { backBtn_clickHandler(); });
-    setProperty("whiteBack", true);
+    Skins::whiteBack(this);
 
     auto* scroller = new QScrollArea;
     scroller->setObjectName(QStringLiteral("scroller"));
@@ -71,16 +69,14 @@ testView::testView()
     addElement(scroller);
 }
 
-void testView::creationComplete()
-{
+void testView::creationComplete() {
     if (!data().isEmpty())
         setTitle(data().value(QStringLiteral("Name")).toString());
     if (!buildReport())
-        showNoInformation();
+        Toast::show(this, QStringLiteral("No Information Available"), 3000);
 }
 
-bool testView::buildReport()
-{
+bool testView::buildReport() {
     const Storage& storage = Application::instance()->storage();
     InspectionStore store(storage);
     const PhotoStore photos(storage);
@@ -94,7 +90,8 @@ bool testView::buildReport()
         const QList<Record> findings = store.componentFindings(id, name, &ok);
         if (!ok)
             return false;
-        auto* heading = rowLabel(name, QStringLiteral("font-size: 18px; font-weight: bold; text-decoration: underline;"));
+        auto* heading =
+            rowLabel(name, QStringLiteral("font-size: 18px; font-weight: bold; text-decoration: underline;"));
         heading->setObjectName(QStringLiteral("componentHeading"));
         m_vgrp->addWidget(heading);
         m_vgrp->addWidget(componentBlock(findings, photos, id));
@@ -102,8 +99,7 @@ bool testView::buildReport()
     return true;
 }
 
-QWidget* testView::componentBlock(const QList<Record>& findings, const PhotoStore& photos, qint64 id)
-{
+QWidget* testView::componentBlock(const QList<Record>& findings, const PhotoStore& photos, qint64 id) {
     auto* block = new QWidget;
     block->setObjectName(QStringLiteral("componentBlock"));
     auto* layout = new QVBoxLayout(block);
@@ -115,8 +111,7 @@ QWidget* testView::componentBlock(const QList<Record>& findings, const PhotoStor
     return block;
 }
 
-QWidget* testView::findingBlock(const Record& finding, const PhotoStore& photos, qint64 id)
-{
+QWidget* testView::findingBlock(const Record& finding, const PhotoStore& photos, qint64 id) {
     auto* block = new QFrame;
     block->setObjectName(QStringLiteral("findingBlock"));
     block->setStyleSheet(QStringLiteral("QFrame#findingBlock { border: 1px solid #000000; }"));
@@ -150,12 +145,6 @@ QWidget* testView::findingBlock(const Record& finding, const PhotoStore& photos,
     return block;
 }
 
-void testView::showNoInformation()
-{
-    // Shown through the shared Toast once it is available.
-}
-
-void testView::backBtn_clickHandler()
-{
+void testView::backBtn_clickHandler() {
     navigator()->pop();
 }

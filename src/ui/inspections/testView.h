@@ -19,7 +19,6 @@ private:
     bool buildReport();
     QWidget* componentBlock(const QList<Record>& findings, const PhotoStore& photos, qint64 id);
     QWidget* findingBlock(const Record& finding, const PhotoStore& photos, qint64 id);
-    void showNoInformation();
     void backBtn_clickHandler();
 
     QVBoxLayout* m_vgrp;

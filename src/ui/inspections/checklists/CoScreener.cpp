@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/CoScreener.h"
 
 CoScreener::CoScreener()
-    : PartChecklistView(9)
-{}
+    : PartChecklistView(9) {}

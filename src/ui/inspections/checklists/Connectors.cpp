@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/Connectors.h"
 
 Connectors::Connectors()
-    : PartChecklistView(2)
-{}
+    : PartChecklistView(2) {}

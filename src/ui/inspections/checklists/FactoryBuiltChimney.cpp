@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/FactoryBuiltChimney.h"
 
 FactoryBuiltChimney::FactoryBuiltChimney()
-    : PartChecklistView(7)
-{}
+    : PartChecklistView(7) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/FactoryBuiltChimneyTop.h"
 
 FactoryBuiltChimneyTop::FactoryBuiltChimneyTop()
-    : PartChecklistView(8)
-{}
+    : PartChecklistView(8) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/FactoryBuiltFireplace.h"
 
 FactoryBuiltFireplace::FactoryBuiltFireplace()
-    : PartChecklistView(6)
-{}
+    : PartChecklistView(6) {}

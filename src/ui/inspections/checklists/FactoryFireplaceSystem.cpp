@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/FactoryFireplaceSystem.h"
 
 FactoryFireplaceSystem::FactoryFireplaceSystem()
-    : PartChecklistView(11)
-{}
+    : PartChecklistView(11) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/MasonryChimney.h"
 
 MasonryChimney::MasonryChimney()
-    : PartChecklistView(3)
-{}
+    : PartChecklistView(3) {}

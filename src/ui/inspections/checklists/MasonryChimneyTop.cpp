@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/MasonryChimneyTop.h"
 
 MasonryChimneyTop::MasonryChimneyTop()
-    : PartChecklistView(4)
-{}
+    : PartChecklistView(4) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/MasonryFireplace.h"
 
 MasonryFireplace::MasonryFireplace()
-    : PartChecklistView(0)
-{}
+    : PartChecklistView(0) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/MasonryFireplaceSystem.h"
 
 MasonryFireplaceSystem::MasonryFireplaceSystem()
-    : PartChecklistView(10)
-{}
+    : PartChecklistView(10) {}

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/MasonryOutside.h"
 
 MasonryOutside::MasonryOutside()
-    : PartChecklistView(5)
-{}
+    : PartChecklistView(5) {}

@@ -1,10 +1,8 @@
 #include "ui/inspections/checklists/WoodStove.h"
 
 WoodStove::WoodStove()
-    : PartChecklistView(1)
-{}
+    : PartChecklistView(1) {}
 
-QWidget* WoodStove::initialFocus() const
-{
+QWidget* WoodStove::initialFocus() const {
     return list();
 }

@@ -1,7 +1,6 @@
 #include "ui/inspections/checklists/hafc.h"
 
 hafc::hafc()
-    : PartChecklistView(15)
-{
+    : PartChecklistView(15) {
     useTextSize(12);
 }

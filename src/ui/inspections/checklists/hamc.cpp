@@ -1,7 +1,6 @@
 #include "ui/inspections/checklists/hamc.h"
 
 hamc::hamc()
-    : PartChecklistView(14)
-{
+    : PartChecklistView(14) {
     useTextSize(12);
 }

@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/woodstoveFactorySystem.h"
 
 woodstoveFactorySystem::woodstoveFactorySystem()
-    : PartChecklistView(13)
-{}
+    : PartChecklistView(13) {}

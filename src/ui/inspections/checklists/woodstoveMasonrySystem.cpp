@@ -1,5 +1,4 @@
 #include "ui/inspections/checklists/woodstoveMasonrySystem.h"
 
 woodstoveMasonrySystem::woodstoveMasonrySystem()
-    : PartChecklistView(12)
-{}
+    : PartChecklistView(12) {}

@@ -1,0 +1,177 @@
+#include "InspectionSeed.h"
+#include "platform/view/ViewChrome.h"
+#include "ui/inspections/InsNoAlert.h"
+#include "ui/inspections/InspectionMain.h"
+#include "ui/inspections/InspectionPreview.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace InspectionSeed;
+
+class InspectionList : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyListShowsOnlyThePlaceholderAndCopiesTheTemplate();
+    void listPingsInspectionsOnEveryCreation();
+    void cardsFollowTheRecordsInAscendingId();
+    void cardWithoutFindingsHidesOnlyTheUploadButton();
+    void componentLabelsGroupByExactName();
+    void thumbnailsOfEveryPhotographedFindingInFindingOrder();
+    void cardButtonsOpenTheirScreensWithTheRecord_data();
+    void cardButtonsOpenTheirScreensWithTheRecord();
+    void backButtonLeavesTheList();
+
+private:
+    static void openList(Fixture& f);
+    static QList<InspectionPreview*> cards(Fixture& f);
+};
+
+void InspectionList::openList(Fixture& f) {
+    f.start();
+    QVERIFY(f.tap("btnForms"));
+    QVERIFY(f.tap("btnInspections"));
+    QCOMPARE(f.currentClass(), QStringLiteral("InspectionMain"));
+}
+
+QList<InspectionPreview*> InspectionList::cards(Fixture& f) {
+    return f.current()->findChildren<InspectionPreview*>();
+}
+
+void InspectionList::emptyListShowsOnlyThePlaceholderAndCopiesTheTemplate() {
+    Fixture f;
+    QVERIFY(!QFile::exists(f.privatePath("inspectionsDB.db")));
+    openList(f);
+    QVERIFY(QFile::exists(f.privatePath("inspectionsDB.db")));
+    QCOMPARE(f.current()->findChildren<InsNoAlert*>().size(), 1);
+    QVERIFY(cards(f).isEmpty());
+    QVERIFY(!f.current()->chrome()->isActionBarVisible());
+}
+
+void InspectionList::listPingsInspectionsOnEveryCreation() {
+    Fixture f;
+    openList(f);
+    FLUMORA_TAP(f, "btnAdd");
+    f.pressBack();
+    QCOMPARE(f.currentClass(), QStringLiteral("InspectionMain"));
+    f.server().waitForRequests(3);
+    int pings = 0;
+    for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
+        pings += request.queryValue("page") == QStringLiteral("Inspections") ? 1 : 0;
+    QCOMPARE(pings, 2);
+}
+
+void InspectionList::cardsFollowTheRecordsInAscendingId() {
+    Fixture f;
+    addInspection(f, "Ann Lee");
+    addInspection(f, "");
+    addInspection(f, "Cy Dunn");
+    openList(f);
+    const QList<InspectionPreview*> shown = cards(f);
+    QCOMPARE(shown.size(), 3);
+    QVERIFY(f.current()->findChildren<InsNoAlert*>().isEmpty());
+    QCOMPARE(shown[0]->findChild<QLabel*>("insName")->text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(shown[1]->findChild<QLabel*>("insName")->text(), QString());
+    QCOMPARE(shown[2]->findChild<QLabel*>("insName")->text(), QStringLiteral("Cy Dunn"));
+    QCOMPARE(shown[0]->findChild<QLabel*>("address")->text(), QStringLiteral("12 Elm St"));
+    QCOMPARE(shown[0]->findChild<QLabel*>("csz")->text(), QStringLiteral("Salem, MA 01970"));
+    QCOMPARE(shown[0]->findChild<QLabel*>("date")->text(), QStringLiteral("Date: 3/5/2027"));
+    QCOMPARE(shown[0]->findChild<QLabel*>("insLevel")->text(), QStringLiteral("Level 2"));
+}
+
+void InspectionList::cardWithoutFindingsHidesOnlyTheUploadButton() {
+    Fixture f;
+    const Record bare = addInspection(f, "Ann Lee");
+    const Record inspected = addInspection(f, "Bob Roy");
+    addFinding(f, inspected, "Flue", "Other");
+    openList(f);
+    const QList<InspectionPreview*> shown = cards(f);
+    QCOMPARE(shown.size(), 2);
+    for (const char* id : {"btnView", "btnSend", "btnEdit", "btnDel"}) {
+        QVERIFY(shown[0]->findChild<QPushButton*>(id)->isVisible());
+        QVERIFY(shown[1]->findChild<QPushButton*>(id)->isVisible());
+    }
+    QVERIFY(!shown[0]->findChild<QPushButton*>("btnSync")->isVisible());
+    QVERIFY(shown[1]->findChild<QPushButton*>("btnSync")->isVisible());
+    QVERIFY(shown[0]->findChildren<QLabel*>("partLabel").isEmpty());
+    QVERIFY(shown[1]->findChildren<QLabel*>("thumbnail").isEmpty());
+    Q_UNUSED(bare);
+}
+
+void InspectionList::componentLabelsGroupByExactName() {
+    Fixture f;
+    const Record r = addInspection(f);
+    addFinding(f, r, "flue", "Other");
+    addFinding(f, r, "Flue", "Other");
+    addFinding(f, r, "Flue", "Obstructions");
+    openList(f);
+    QStringList labels;
+    for (QLabel* label : cards(f).at(0)->findChildren<QLabel*>("partLabel"))
+        labels << label->text();
+    QCOMPARE(labels, (QStringList{"Flue", "flue"}));
+}
+
+void InspectionList::thumbnailsOfEveryPhotographedFindingInFindingOrder() {
+    Fixture f;
+    const Record r = addInspection(f);
+    // Three shapes tell the thumbnails apart; the second component's photo stands between.
+    addFinding(f, r, "Zeta", "Other", "N/A", "1wide.jpg");
+    addFinding(f, r, "Alpha", "Other", "N/A", "2tall.jpg");
+    addFinding(f, r, "Zeta", "Damper", "N/A", {});
+    addFinding(f, r, "Zeta", "Obstructions", "N/A", "3gone.jpg");
+    addFinding(f, r, "Zeta", "Tile Alignment", "N/A", "4square.jpg");
+    addPhoto(f, r, "1wide.jpg", QSize(400, 100));
+    addPhoto(f, r, "2tall.jpg", QSize(100, 400));
+    addPhoto(f, r, "4square.jpg", QSize(300, 300));
+    openList(f);
+    const QList<QLabel*> thumbnails = cards(f).at(0)->findChildren<QLabel*>("thumbnail");
+    QCOMPARE(thumbnails.size(), 4);
+    QList<QSize> sizes;
+    for (QLabel* thumbnail : thumbnails) {
+        QCOMPARE(thumbnail->size(), QSize(100, 100));
+        sizes << thumbnail->pixmap().size();
+    }
+    QCOMPARE(sizes, (QList<QSize>{QSize(100, 25), QSize(25, 100), QSize(0, 0), QSize(100, 100)}));
+}
+
+void InspectionList::cardButtonsOpenTheirScreensWithTheRecord_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("view") << "btnView"
+                          << "testView";
+    QTest::newRow("send") << "btnSend"
+                          << "EmailInspection";
+    QTest::newRow("edit") << "btnEdit"
+                          << "InspectionDetail";
+    QTest::newRow("sync") << "btnSync"
+                          << "SendInspection";
+    QTest::newRow("delete") << "btnDel"
+                            << "DeleteInspection";
+}
+
+void InspectionList::cardButtonsOpenTheirScreensWithTheRecord() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    Fixture f;
+    addInspection(f, "Ann Lee");
+    const Record second = addInspection(f, "Bob Roy");
+    addFinding(f, second, "Flue", "Other");
+    openList(f);
+    auto* target = cards(f).at(1)->findChild<QPushButton*>(button);
+    QTest::mouseClick(target, Qt::LeftButton);
+    Fixture::settle();
+    QCOMPARE(f.currentClass(), screen);
+    QCOMPARE(f.current()->data(), second);
+    QCOMPARE(f.depth(), 4);
+}
+
+void InspectionList::backButtonLeavesTheList() {
+    Fixture f;
+    openList(f);
+    FLUMORA_TAP(f, "btnBack");
+    QCOMPARE(f.currentClass(), QStringLiteral("Forms"));
+}
+
+QTEST_MAIN(InspectionList)
+#include "tst_inspection_list.moc"
