@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev
     qt6-multimedia-dev qtkeychain-qt6-dev
     libhpdf-dev libcpp-httplib-dev
-    poppler-utils fonts-dejavu-core openssl libssl-dev
+    poppler-utils fonts-dejavu-core openssl libssl-dev libjpeg-turbo-progs
     dbus dbus-x11 gnome-keyring xvfb xauth
 )
 

@@ -133,6 +133,10 @@ void PartChecklistView::init() {
     }
     setTitle(m_type.typeText);
     createList();
+}
+
+void PartChecklistView::activate() {
+    // The stack focuses the screen itself when it shows it; the screen's own choice comes after.
     if (QWidget* focus = initialFocus())
         focus->setFocus();
 }

@@ -29,6 +29,7 @@ public:
     const ComponentType& componentType() const { return m_type; }
     Record returnObject() const override;
     void creationComplete() override;
+    void activate() override;
 
 protected:
     explicit PartChecklistView(int typeIndex);

@@ -26,21 +26,18 @@ private:
     static QList<PartListContainer*> cards(Fixture& f);
 };
 
-void InspectionDetailTest::open(Fixture& f, const Record& inspection)
-{
+void InspectionDetailTest::open(Fixture& f, const Record& inspection) {
     f.start();
     f.navigator().push<InspectionDetail>(inspection);
     Fixture::settle();
     QCOMPARE(f.title(), QStringLiteral("Edit Inspection"));
 }
 
-QList<PartListContainer*> InspectionDetailTest::cards(Fixture& f)
-{
+QList<PartListContainer*> InspectionDetailTest::cards(Fixture& f) {
     return f.current()->findChildren<PartListContainer*>();
 }
 
-void InspectionDetailTest::inspectionWithoutFindingsShowsOnePlaceholderCard()
-{
+void InspectionDetailTest::inspectionWithoutFindingsShowsOnePlaceholderCard() {
     Fixture f;
     const Record r = addInspection(f);
     open(f, r);
@@ -51,8 +48,7 @@ void InspectionDetailTest::inspectionWithoutFindingsShowsOnePlaceholderCard()
     QVERIFY(shown[0]->findChildren<QLabel*>("thumbnail").isEmpty());
 }
 
-void InspectionDetailTest::headerShowsTheRecord()
-{
+void InspectionDetailTest::headerShowsTheRecord() {
     Fixture f;
     open(f, addInspection(f, "Ann Lee"));
     QCOMPARE(f.find<QLabel>("lblName")->text(), QStringLiteral("Ann Lee"));
@@ -62,8 +58,7 @@ void InspectionDetailTest::headerShowsTheRecord()
     QCOMPARE(f.find<QLabel>("lblMonth")->text(), QStringLiteral("Date: 3/5/2027"));
 }
 
-void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder_data()
-{
+void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder_data() {
     QTest::addColumn<QStringList>("results");
     QTest::addColumn<QString>("picture");
     const QString ok = "Inspected: No Apparent Problem";
@@ -77,8 +72,7 @@ void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder_data()
     QTest::newRow("other case counts for nothing") << QStringList{"unable to determine"} << "Alerts/noProblem.png";
 }
 
-void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder()
-{
+void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder() {
     QFETCH(QStringList, results);
     QFETCH(QString, picture);
     Fixture f;
@@ -92,8 +86,7 @@ void InspectionDetailTest::resultPictureIsTheWorstResultWhateverTheOrder()
     QVERIFY(!cards(f).at(0)->findChild<QLabel*>("resultIndicator")->pixmap().isNull());
 }
 
-void InspectionDetailTest::namesThatDifferInCaseAreTwoCardsWithTheirOwnThumbnails()
-{
+void InspectionDetailTest::namesThatDifferInCaseAreTwoCardsWithTheirOwnThumbnails() {
     Fixture f;
     const Record r = addInspection(f);
     addFinding(f, r, "flue", "Other", "Problem Apparent / Not Satisfactory", "1a.jpg");
@@ -116,19 +109,22 @@ void InspectionDetailTest::namesThatDifferInCaseAreTwoCardsWithTheirOwnThumbnail
     QCOMPARE(shown[1]->findChildren<QLabel*>("thumbnail").size(), 1);
 }
 
-void InspectionDetailTest::editOpensTheChecklistOfTheStoredTypeExactly_data()
-{
+void InspectionDetailTest::editOpensTheChecklistOfTheStoredTypeExactly_data() {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("woodstove") << "Woodstove or Insert" << "WoodStove";
-    QTest::newRow("masonry chimney") << "Masonry Chimney/Flue" << "MasonryChimney";
-    QTest::newRow("hafc") << "Heating Appliance(s) - Factory Chimney" << "hafc";
-    QTest::newRow("picker spelling opens nothing") << "WoodStove or Insert" << "InspectionDetail";
-    QTest::newRow("other case opens nothing") << "woodstove or insert" << "InspectionDetail";
+    QTest::newRow("woodstove") << "Woodstove or Insert"
+                               << "WoodStove";
+    QTest::newRow("masonry chimney") << "Masonry Chimney/Flue"
+                                     << "MasonryChimney";
+    QTest::newRow("hafc") << "Heating Appliance(s) - Factory Chimney"
+                          << "hafc";
+    QTest::newRow("picker spelling opens nothing") << "WoodStove or Insert"
+                                                   << "InspectionDetail";
+    QTest::newRow("other case opens nothing") << "woodstove or insert"
+                                              << "InspectionDetail";
 }
 
-void InspectionDetailTest::editOpensTheChecklistOfTheStoredTypeExactly()
-{
+void InspectionDetailTest::editOpensTheChecklistOfTheStoredTypeExactly() {
     QFETCH(QString, type);
     QFETCH(QString, screen);
     Fixture f;
@@ -146,8 +142,7 @@ void InspectionDetailTest::editOpensTheChecklistOfTheStoredTypeExactly()
     QCOMPARE(selection.value("PartType").toString(), type);
 }
 
-void InspectionDetailTest::returningFromAboutKeepsTheRecordAndReloadsTheCards()
-{
+void InspectionDetailTest::returningFromAboutKeepsTheRecordAndReloadsTheCards() {
     Fixture f;
     const Record r = addInspection(f, "Ann Lee");
     open(f, r);
@@ -162,16 +157,16 @@ void InspectionDetailTest::returningFromAboutKeepsTheRecordAndReloadsTheCards()
     QCOMPARE(cards(f).at(0)->findChild<QLabel*>("partName")->text(), QStringLiteral("Chimney"));
 }
 
-void InspectionDetailTest::buttonsOpenTheCustomerEditorAndThePicker_data()
-{
+void InspectionDetailTest::buttonsOpenTheCustomerEditorAndThePicker_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("edit name") << "btnEditName" << "addEditCustomer";
-    QTest::newRow("add part") << "btnAddPart" << "inspectionComponents";
+    QTest::newRow("edit name") << "btnEditName"
+                               << "addEditCustomer";
+    QTest::newRow("add part") << "btnAddPart"
+                              << "inspectionComponents";
 }
 
-void InspectionDetailTest::buttonsOpenTheCustomerEditorAndThePicker()
-{
+void InspectionDetailTest::buttonsOpenTheCustomerEditorAndThePicker() {
     QFETCH(QString, button);
     QFETCH(QString, screen);
     Fixture f;

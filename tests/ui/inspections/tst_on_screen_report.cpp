@@ -21,23 +21,20 @@ private:
     static QStringList toastTexts(Fixture& f);
 };
 
-void OnScreenReport::open(Fixture& f, const Record& inspection)
-{
+void OnScreenReport::open(Fixture& f, const Record& inspection) {
     f.start();
     f.navigator().push<testView>(inspection);
     Fixture::settle();
 }
 
-QStringList OnScreenReport::texts(QWidget* root, const QString& id)
-{
+QStringList OnScreenReport::texts(QWidget* root, const QString& id) {
     QStringList found;
     for (QLabel* label : root->findChildren<QLabel*>(id))
         found << label->text();
     return found;
 }
 
-QStringList OnScreenReport::toastTexts(Fixture& f)
-{
+QStringList OnScreenReport::toastTexts(Fixture& f) {
     QStringList found;
     for (Toast* toast : f.current()->findChildren<Toast*>())
         for (QLabel* label : toast->findChildren<QLabel*>())
@@ -45,8 +42,7 @@ QStringList OnScreenReport::toastTexts(Fixture& f)
     return found;
 }
 
-void OnScreenReport::reportShowsEveryComponentAndFindingInOrder()
-{
+void OnScreenReport::reportShowsEveryComponentAndFindingInOrder() {
     Fixture f;
     const Record r = addInspection(f, "Ann Lee");
     const Record other = addInspection(f, "Bob Roy");
@@ -69,8 +65,7 @@ void OnScreenReport::reportShowsEveryComponentAndFindingInOrder()
     QVERIFY(f.current()->findChild<QLabel*>("partDetail")->styleSheet().contains("#018bdb"));
 }
 
-void OnScreenReport::noteRowAndPhotoOnlyWhereTheFindingHasThem()
-{
+void OnScreenReport::noteRowAndPhotoOnlyWhereTheFindingHasThem() {
     Fixture f;
     const Record r = addInspection(f);
     addFinding(f, r, "Flue", "Other", "N/A", {}, "");
@@ -93,8 +88,7 @@ void OnScreenReport::noteRowAndPhotoOnlyWhereTheFindingHasThem()
     QVERIFY(missing->pixmap().isNull());
 }
 
-void OnScreenReport::inspectionWithoutFindingsShowsTheNotice()
-{
+void OnScreenReport::inspectionWithoutFindingsShowsTheNotice() {
     Fixture f;
     open(f, addInspection(f, "Ann Lee"));
     QCOMPARE(f.title(), QStringLiteral("Ann Lee"));
@@ -104,8 +98,7 @@ void OnScreenReport::inspectionWithoutFindingsShowsTheNotice()
     QVERIFY(toastTexts(f).isEmpty());
 }
 
-void OnScreenReport::emptyNameGivesAnEmptyTitle()
-{
+void OnScreenReport::emptyNameGivesAnEmptyTitle() {
     Fixture f;
     const Record r = addInspection(f, "");
     addFinding(f, r, "Flue", "Other");
@@ -115,8 +108,7 @@ void OnScreenReport::emptyNameGivesAnEmptyTitle()
     QVERIFY(toastTexts(f).isEmpty());
 }
 
-void OnScreenReport::backButtonPops()
-{
+void OnScreenReport::backButtonPops() {
     Fixture f;
     const Record r = addInspection(f);
     addFinding(f, r, "Flue", "Other");
