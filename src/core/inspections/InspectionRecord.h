@@ -30,6 +30,20 @@ inline QStringList allFields() {
             QStringLiteral("Yeara"),  QStringLiteral("ID")};
 }
 
+// "City, State Zip" as the record holds them.
+inline QString cityStateZip(const Record& record) {
+    return record.value(QStringLiteral("City")).toString() + QStringLiteral(", ") +
+           record.value(QStringLiteral("State")).toString() + QLatin1Char(' ') +
+           record.value(QStringLiteral("Zip")).toString();
+}
+
+// "Date: M/D/YYYY" from the stored month, day and year.
+inline QString dateText(const Record& record) {
+    return QStringLiteral("Date: %1/%2/%3")
+        .arg(record.value(QStringLiteral("Montha")).toString(), record.value(QStringLiteral("Daya")).toString(),
+             record.value(QStringLiteral("Yeara")).toString());
+}
+
 // A new record of the named fields copied from `record` (absent fields stay absent).
 inline Record copyFields(const Record& record, const QStringList& fields) {
     Record copy;

@@ -85,12 +85,11 @@ void InspectionDetail::showRecord() {
     const Record r = data();
     m_lblName->setText(field(r, "Name"));
     m_lblAddress->setText(field(r, "Address"));
-    const QString cityState = QStringList{field(r, "City"), field(r, "State")}.join(QStringLiteral(", "));
-    m_lblCity->setText(cityState + QLatin1Char(' ') + field(r, "Zip"));
+    m_lblCity->setText(InspectionRecord::cityStateZip(r));
     m_lblPhone->setText(QStringLiteral("Phone: ") + field(r, "Telephone"));
     m_lblEmail->setText(QStringLiteral("Email: ") + field(r, "Email"));
     m_lblLevel->setText(field(r, "LevelOfInspection"));
-    m_lblMonth->setText(QStringLiteral("Date: %1/%2/%3").arg(field(r, "Montha"), field(r, "Daya"), field(r, "Yeara")));
+    m_lblMonth->setText(InspectionRecord::dateText(r));
 }
 
 void InspectionDetail::createComponentCards() {

@@ -11,18 +11,15 @@
 #include "ui/inspections/CardStyle.h"
 #include "ui/inspections/DeleteInspection.h"
 #include "ui/inspections/InspectionDetail.h"
-#include "ui/inspections/PhotoLabel.h"
+#include "ui/inspections/ThumbnailRow.h"
 #include "ui/inspections/testView.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-const QSize thumbnailSize(100, 100);
-
 QLabel* makeLabel(const QString& id, QVBoxLayout* layout) {
     auto* label = new QLabel;
     label->setObjectName(id);
@@ -63,22 +60,8 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     m_insParts->setSpacing(2);
     layout->addWidget(parts);
 
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("picsScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setFixedHeight(thumbnailSize.height() + 4);
-    m_picsRow = scroller;
-    auto* pics = new QWidget;
-    pics->setObjectName(QStringLiteral("pics"));
-    m_pics = new QHBoxLayout(pics);
-    m_pics->setContentsMargins(0, 0, 0, 0);
-    m_pics->setSpacing(6);
-    m_pics->addStretch(1);
-    scroller->setWidget(pics);
-    scroller->hide();
-    layout->addWidget(scroller);
+    m_pics = new ThumbnailRow;
+    layout->addWidget(m_pics);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(6);
@@ -114,9 +97,8 @@ void InspectionPreview::showRecord() {
     const Record& r = m_inspection;
     m_insName->setText(field(r, "Name"));
     m_address->setText(field(r, "Address"));
-    const QString cityState = QStringList{field(r, "City"), field(r, "State")}.join(QStringLiteral(", "));
-    m_csz->setText(cityState + QLatin1Char(' ') + field(r, "Zip"));
-    m_date->setText(QStringLiteral("Date: %1/%2/%3").arg(field(r, "Montha"), field(r, "Daya"), field(r, "Yeara")));
+    m_csz->setText(InspectionRecord::cityStateZip(r));
+    m_date->setText(InspectionRecord::dateText(r));
     m_insLevel->setText(field(r, "LevelOfInspection"));
 }
 
@@ -133,16 +115,11 @@ void InspectionPreview::addComponents(InspectionStore& store) {
 
 void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& photos) {
     const qint64 id = InspectionRecord::id(m_inspection);
-    int count = 0;
     for (const Record& finding : store.findings(id)) {
         const QVariant image = finding.value(QStringLiteral("image"));
-        if (image.isNull())
-            continue;
-        auto* thumbnail = new PhotoLabel(photos, id, image, thumbnailSize);
-        thumbnail->setObjectName(QStringLiteral("thumbnail"));
-        m_pics->insertWidget(count++, thumbnail);
+        if (!image.isNull())
+            m_pics->addPhoto(photos, id, image);
     }
-    m_picsRow->setVisible(count > 0);
 }
 
 void InspectionPreview::btnView_clickHandler() {

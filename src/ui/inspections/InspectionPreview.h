@@ -10,6 +10,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class ThumbnailRow;
 
 // The card of one inspection on the inspection list: the customer data, one label per
 // component, a thumbnail per photographed finding and the five buttons that open the
@@ -43,7 +44,6 @@ private:
     QLabel* m_date;
     QLabel* m_insLevel;
     QVBoxLayout* m_insParts;
-    QWidget* m_picsRow;
-    QHBoxLayout* m_pics;
+    ThumbnailRow* m_pics;
     QPushButton* m_btnSync = nullptr;
 };

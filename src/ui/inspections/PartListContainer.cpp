@@ -9,16 +9,14 @@
 #include "platform/view/Navigator.h"
 #include "ui/inspections/CardStyle.h"
 #include "ui/inspections/ChecklistScreens.h"
-#include "ui/inspections/PhotoLabel.h"
+#include "ui/inspections/ThumbnailRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-const QSize thumbnailSize(100, 100);
 const QString noProblemPicture = QStringLiteral("Alerts/noProblem.png");
 const QString unsurePicture = QStringLiteral("Alerts/unsure.png");
 const QString problemPicture = QStringLiteral("Alerts/problem.png");
@@ -57,22 +55,8 @@ PartListContainer::PartListContainer(QWidget* parent)
     header->addWidget(m_partName, 1);
     layout->addLayout(header);
 
-    auto* scroller = new QScrollArea;
-    scroller->setObjectName(QStringLiteral("picsScroller"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setWidgetResizable(true);
-    scroller->setFixedHeight(thumbnailSize.height() + 4);
-    auto* pics = new QWidget;
-    pics->setObjectName(QStringLiteral("pics"));
-    m_pics = new QHBoxLayout(pics);
-    m_pics->setContentsMargins(0, 0, 0, 0);
-    m_pics->setSpacing(6);
-    m_pics->addStretch(1);
-    scroller->setWidget(pics);
-    scroller->hide();
-    m_picsRow = scroller;
-    layout->addWidget(scroller);
+    m_pics = new ThumbnailRow;
+    layout->addWidget(m_pics);
 
     m_btnEdit = new QPushButton(QStringLiteral("Open Checklist"));
     m_btnEdit->setObjectName(QStringLiteral("btnEdit"));
@@ -96,7 +80,6 @@ void PartListContainer::setPartData(const Record& partData, const PhotoStore& ph
     showResultPicture(noProblemPicture);
 
     InspectionStore store(Application::instance()->storage());
-    int photosShown = 0;
     for (const Record& finding : store.componentFindings(id, partName)) {
         const QString result = finding.value(QStringLiteral("Result")).toString();
         if (result == Results::unsure() && m_resultPicture != problemPicture)
@@ -104,13 +87,9 @@ void PartListContainer::setPartData(const Record& partData, const PhotoStore& ph
         else if (result == Results::problem())
             showResultPicture(problemPicture);
         const QVariant image = finding.value(QStringLiteral("image"));
-        if (!image.isNull()) {
-            auto* thumbnail = new PhotoLabel(photos, id, image, thumbnailSize);
-            thumbnail->setObjectName(QStringLiteral("thumbnail"));
-            m_pics->insertWidget(photosShown++, thumbnail);
-        }
+        if (!image.isNull())
+            m_pics->addPhoto(photos, id, image);
     }
-    m_picsRow->setVisible(photosShown > 0);
 }
 
 void PartListContainer::showResultPicture(const QString& path) {

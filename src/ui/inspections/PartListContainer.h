@@ -8,6 +8,7 @@ class PhotoStore;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class ThumbnailRow;
 
 // The card of one component on the inspection detail screen: the picture of the component's
 // worst result, its name, a thumbnail per photographed finding and the button that opens its
@@ -32,7 +33,6 @@ private:
     QString m_resultPicture;
     QLabel* m_resultIndicator;
     QLabel* m_partName;
-    QWidget* m_picsRow;
-    QHBoxLayout* m_pics;
+    ThumbnailRow* m_pics;
     QPushButton* m_btnEdit;
 };

@@ -1,0 +1,33 @@
+#include "ui/inspections/ThumbnailRow.h"
+
+#include "ui/inspections/PhotoLabel.h"
+
+#include <QHBoxLayout>
+
+namespace {
+const QSize thumbnailSize(100, 100);
+}
+
+ThumbnailRow::ThumbnailRow(QWidget* parent)
+    : QScrollArea(parent) {
+    setObjectName(QStringLiteral("picsScroller"));
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setFixedHeight(thumbnailSize.height() + 4);
+    auto* pics = new QWidget;
+    pics->setObjectName(QStringLiteral("pics"));
+    m_pics = new QHBoxLayout(pics);
+    m_pics->setContentsMargins(0, 0, 0, 0);
+    m_pics->setSpacing(6);
+    m_pics->addStretch(1);
+    setWidget(pics);
+    hide();
+}
+
+void ThumbnailRow::addPhoto(const PhotoStore& photos, qint64 inspectionId, const QVariant& image) {
+    auto* thumbnail = new PhotoLabel(photos, inspectionId, image, thumbnailSize);
+    thumbnail->setObjectName(QStringLiteral("thumbnail"));
+    m_pics->insertWidget(m_count++, thumbnail);
+    show();
+}
