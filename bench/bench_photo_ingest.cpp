@@ -96,6 +96,14 @@ int main(int argc, char** argv) {
         ours.peakKb = std::max(ours.peakKb, o.peakKb);
         reference.peakKb = std::max(reference.peakKb, r.peakKb);
     }
+    // Once the process runs, an ingest costs this much (the image plugins are loaded by the first).
+    ingest(source, dir.path());
+    QElapsedTimer warm;
+    warm.start();
+    for (int i = 0; i < rounds; ++i)
+        ingest(source, dir.path());
+    const double warmMs = double(warm.nsecsElapsed()) / 1e6 / rounds;
+
     std::printf("djpeg -scale 1/4 | cjpeg -quality 90: %.0f ms, peak %ld KiB (floor)\n", reference.ms,
                 reference.peakKb);
     std::printf("photo ingest: %.0f ms, peak %ld KiB; time ratio %.2f, memory ratio %.2f (aim: at most 1.3)\n", ours.ms,
@@ -105,5 +113,6 @@ int main(int argc, char** argv) {
                 "memory ratio %.2f\n",
                 idle.ms, idle.peakKb, (ours.ms - idle.ms) / reference.ms,
                 double(ours.peakKb - idle.peakKb) / double(reference.peakKb));
+    std::printf("ingest in a running app: %.0f ms, time ratio %.2f\n", warmMs, warmMs / reference.ms);
     return 0;
 }
