@@ -22,6 +22,7 @@ QPushButton:focus { border: 2px solid #0B5CAD; }
 QPushButton:disabled { color: #9E9E9E; background: #EEEAE4; }
 QPushButton[role="primary"] { background: #B23A1E; color: #FFFFFF; border: none; }
 QPushButton[role="primary"]:pressed { background: #8F2E18; }
+QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: #EEEAE4; color: #9E9E9E; }
 QPushButton[role="destructive"] { background: #8E1B10; color: #FFFFFF; border: none; }
 QToolButton[tile="true"] { background: #FFFFFF; color: #1B1B1B; border: 1px solid #D6D0C6; border-radius: 8px;
     font-size: 18px; font-weight: bold; padding: 8px; }

@@ -79,7 +79,6 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     m_btnOrder->setObjectName(QStringLiteral("btnOrder"));
     makePrimary(m_btnOrder);
     // Without a company, or once sent, the button must look as unavailable as it is.
-    m_btnOrder->setStyleSheet(QStringLiteral("QPushButton:disabled { background: #EEEAE4; color: #9E9E9E; }"));
     column->addWidget(m_btnOrder);
     auto* btnCancel = new QPushButton(QStringLiteral("Cancel"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));

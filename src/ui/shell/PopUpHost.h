@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ui/shell/FieldPopUp.h"
+
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
-class FieldPopUp;
 class QLineEdit;
 class TextInput;
 class View;
