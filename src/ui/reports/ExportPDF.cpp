@@ -1,8 +1,129 @@
 #include "ui/reports/ExportPDF.h"
 
+#include "core/inspections/InspectionStore.h"
+#include "core/reports/BusinessInfoStore.h"
+#include "core/reports/InspectionReport.h"
+#include "platform/controls/BusyIndicator.h"
+#include "platform/controls/Page.h"
+#include "platform/pdf/PdfDocument.h"
+#include "platform/view/Application.h"
+#include "platform/view/Assets.h"
+#include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
+#include "ui/account/EmailMyInspection.h"
+#include "ui/reports/businessInfoMain.h"
 #include "ui/shell/Chrome.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString reportFolder = QStringLiteral("InspectionsToSend/");
+}
 
 ExportPDF::ExportPDF() {
     setTitle(QStringLiteral("1. Export PDF"));
     Chrome::noViewChrome(this);
+
+    auto* page = new Page;
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("pdfIcon"));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setPixmap(assetPixmap(QStringLiteral("icons/pdf.png")));
+    page->column()->addWidget(picture);
+
+    auto* question = new QLabel(QStringLiteral("Create the PDF report of this inspection?"));
+    question->setProperty("heading", true);
+    question->setWordWrap(true);
+    question->setAlignment(Qt::AlignCenter);
+    page->column()->addWidget(question);
+    auto* explanation = new QLabel(QStringLiteral(
+        "The report carries your business details from Business Info, every component with its findings, "
+        "notes and photos. It is saved on this device and then ready to e-mail."));
+    explanation->setWordWrap(true);
+    explanation->setProperty("secondary", true);
+    page->column()->addWidget(explanation);
+    page->column()->addSpacing(16);
+
+    m_btnYes = new QPushButton(QStringLiteral("Create PDF Report"));
+    m_btnYes->setObjectName(QStringLiteral("btnYes"));
+    makePrimary(m_btnYes);
+    connect(m_btnYes, &QPushButton::clicked, this, &ExportPDF::btnYes_clickHandler);
+    page->column()->addWidget(m_btnYes);
+    m_btnCancel = new QPushButton(QStringLiteral("Cancel"));
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(m_btnCancel, &QPushButton::clicked, this, &ExportPDF::btnCancel_clickHandler);
+    page->column()->addWidget(m_btnCancel);
+    m_btnNext = new QPushButton(QStringLiteral("Next"));
+    m_btnNext->setObjectName(QStringLiteral("btnNext"));
+    m_btnNext->hide();
+    page->column()->addWidget(m_btnNext);
+
+    m_bi = new BusyIndicator;
+    m_bi->setObjectName(QStringLiteral("bi"));
+    m_bi->hide();
+    page->column()->addWidget(m_bi, 0, Qt::AlignHCenter);
+    page->column()->addStretch(1);
+    addElement(page);
+}
+
+ExportPDF::~ExportPDF() = default;
+
+void ExportPDF::creationComplete() {
+    // Whatever screen above was popped (the business profile or the e-mail screen), this one
+    // goes too, so that one Back unwinds to the inspection list.
+    if (hasReturnNotice()) {
+        navigator()->pop();
+        return;
+    }
+    I = data().value(QStringLiteral("ins")).toMap();
+    DataToSend.insert(QStringLiteral("user"), data().value(QStringLiteral("user")));
+
+    const Storage& storage = Application::instance()->storage();
+    BusinessInfo = BusinessInfoStore(storage).profile();
+    if (BusinessInfo.value(QStringLiteral("Contact")).toString().isEmpty())
+        navigator()->push<businessInfoMain>();
+
+    InsParts = InspectionStore(storage).componentRows(I.value(QStringLiteral("ID")).toLongLong());
+    if (BusinessInfo.value(QStringLiteral("BusinessName")).toString().isEmpty())
+        m_btnYes->setEnabled(false);
+}
+
+void ExportPDF::btnYes_clickHandler() {
+    m_bi->show();
+    // A picture that cannot be read stops the drawing: the screen stays as it is, bi shown.
+    CreatePDF(InsParts, BusinessInfo, I);
+}
+
+void ExportPDF::btnCancel_clickHandler() {
+    navigator()->pop();
+}
+
+bool ExportPDF::CreatePDF(const QList<Record>& insParts, const Record& businessInfo, const Record& record) {
+    const Storage& storage = Application::instance()->storage();
+    pdf = std::make_unique<PdfDocument>();
+    DataToSend.insert(QStringLiteral("bn"), businessInfo.value(QStringLiteral("BusinessName")).toString());
+    const qint64 id = record.value(QStringLiteral("ID")).toLongLong();
+    InspectionStore store(storage);
+    InspectionReport report(storage, record, businessInfo);
+    const bool drawn =
+        report.draw(*pdf, insParts, [&store, id](const QString& name) { return store.componentFindings(id, name); });
+    if (!drawn)
+        return false;
+    m_btnYes->hide();
+    m_btnCancel->hide();
+    m_btnNext->show();
+    savePDF(*pdf);
+    return true;
+}
+
+void ExportPDF::savePDF(PdfDocument& document) {
+    const Storage& storage = Application::instance()->storage();
+    const QString target = reportFolder + InspectionReport::fileName(I.value(QStringLiteral("Name")).toString());
+    // A write error is not reported here: the upload of the missing file fails on the e-mail screen.
+    storage.write(Storage::Root::Shared, target, document.save());
+    file = storage.path(Storage::Root::Shared, target);
+    DataToSend.insert(QStringLiteral("file"), file);
+    navigator()->push<EmailMyInspection>(DataToSend);
 }

@@ -1,5 +1,6 @@
 #include "AccountTestData.h"
 #include "core/account/UserStore.h"
+#include "core/reports/BusinessInfoStore.h"
 #include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 #include "ui/account/EmailInspection.h"
@@ -41,8 +42,14 @@ private slots:
     void accountServiceOverHttps();
 
 private:
+    // With a business profile stored, the report screen stays open after the login instead of
+    // opening the profile editor.
+    static void storeBusinessProfile(Fixture& f) {
+        BusinessInfoStore(f.storage()).save({{"BusinessName", "Ann's Sweeps"}, {"Contact", "Ann"}});
+    }
     static void openLogin(Fixture& f) {
         f.start();
+        storeBusinessProfile(f);
         f.navigator().push<Forms>();
         f.navigator().push<EmailInspection>(inspection());
         Fixture::settle();
@@ -334,6 +341,7 @@ void LoginTest::eachLoginOpensItsNextScreen() {
     QFETCH(QString, passedField);
     Fixture f;
     f.start();
+    storeBusinessProfile(f);
     f.navigator().push<Forms>();
     const Record savedReport{{"file", "/nowhere/NotChecked.pdf"}};
     if (login == "SendInspection")

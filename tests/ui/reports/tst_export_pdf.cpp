@@ -1,0 +1,251 @@
+#include "core/inspections/InspectionStore.h"
+#include "core/reports/BusinessInfoStore.h"
+#include "support/Fixture.h"
+#include "support/PdfProbe.h"
+#include "ui/reports/ExportPDF.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+
+namespace {
+
+const QString ok = QStringLiteral("Inspected: No Apparent Problem");
+
+Record customer(const QString& name) {
+    return {{"Name", name},        {"Address", "12 Ember Lane"},
+            {"City", "Brantford"}, {"State", "ON"},
+            {"Zip", "N3T 5L4"},    {"Telephone", "555-0142"},
+            {"Email", "j@x.com"},  {"LevelOfInspection", "Level 1"},
+            {"Montha", "3"},       {"Daya", "5"},
+            {"Yeara", "2027"}};
+}
+
+void setBusiness(Fixture& f, const QString& name, const QString& contact, const QString& logo = {}) {
+    BusinessInfoStore store(f.storage());
+    QVERIFY(store.save({{"BusinessName", name}, {"Contact", contact}, {"logoFile", logo}}));
+}
+
+// Stores an inspection and its findings (component, item, image) and returns its record.
+Record addInspection(Fixture& f, const QString& name, const QList<QStringList>& findings = {}) {
+    InspectionStore::ensurePrivateCopy(f.storage());
+    InspectionStore store(f.storage());
+    const qint64 id = store.insertInspection(customer(name)).toLongLong();
+    for (const QStringList& finding : findings) {
+        const QVariant image = finding.size() > 2 ? QVariant(finding[2]) : QVariant();
+        store.insertFinding({id, finding[0], finding[1]}, QString(""), ok, image, "Masonry Chimney");
+    }
+    for (const Record& record : store.inspections()) {
+        if (record.value("ID").toLongLong() == id)
+            return record;
+    }
+    return {};
+}
+
+void writePhoto(Fixture& f, const Record& record, const QString& name, const QByteArray& bytes = {}) {
+    QByteArray content = bytes;
+    if (content.isEmpty()) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        QBuffer buffer(&content);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPEG");
+    }
+    f.storage().write(Storage::Root::Shared,
+                      QStringLiteral("Inspections/%1/%2").arg(record.value("ID").toString(), name), content);
+}
+
+void openReportScreen(Fixture& f, const Record& record) {
+    f.navigator().push<ExportPDF>({{"user", "pat@acme.example"}, {"ins", record}});
+    Fixture::settle();
+}
+
+QStringList reports(Fixture& f) {
+    return QDir(f.sharedPath("InspectionsToSend")).entryList(QDir::Files | QDir::Hidden);
+}
+
+bool shown(Fixture& f, const QString& id) {
+    QWidget* widget = f.find(id);
+    return widget && widget->isVisible();
+}
+
+} // namespace
+
+class ExportPdfTest : public QObject {
+    Q_OBJECT
+private slots:
+    void noContactOpensTheProfileEditorAndUnwinds();
+    void noBusinessNameKeepsReportCreationDisabled();
+    void reportIsSavedAndTheEmailScreenOpens();
+    void leavingTheEmailScreenUnwindsPastTheReportScreen();
+    void fileNames_data();
+    void fileNames();
+    void laterReportReplacesTheEarlier();
+    void cancelAndBackLeave_data();
+    void cancelAndBackLeave();
+    void missingPicturesGiveAReportWithoutThem();
+    void unreadablePhotoStopsTheReport();
+};
+
+void ExportPdfTest::noContactOpensTheProfileEditorAndUnwinds() {
+    Fixture f;
+    f.start();
+    const Record record = addInspection(f, "Jane Doe");
+    openReportScreen(f, record);
+    QCOMPARE(f.currentClass(), QStringLiteral("businessInfoMain"));
+    QCOMPARE(f.depth(), 3);
+    f.pressBack();
+    QCOMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
+    QCOMPARE(f.depth(), 1);
+}
+
+void ExportPdfTest::noBusinessNameKeepsReportCreationDisabled() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "", "Pat Sweep");
+    openReportScreen(f, addInspection(f, "Jane Doe"));
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QCOMPARE(f.title(), QStringLiteral("1. Export PDF"));
+    QVERIFY(!f.find<QPushButton>("btnYes")->isEnabled());
+    QVERIFY(!f.tap("btnYes"));
+    QVERIFY(!shown(f, "btnNext"));
+    QVERIFY(!shown(f, "bi"));
+    QVERIFY(!f.find("button1"));
+    QVERIFY(reports(f).isEmpty());
+}
+
+void ExportPdfTest::reportIsSavedAndTheEmailScreenOpens() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    const Record record = addInspection(f, "Jane Doe", {{"Flue", "Crown", "7shot.jpg"}, {"Cap", "Screen"}});
+    writePhoto(f, record, "7shot.jpg");
+    openReportScreen(f, record);
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    const Record sent = f.current()->data();
+    QCOMPARE(sent.value("user").toString(), QStringLiteral("pat@acme.example"));
+    QCOMPARE(sent.value("bn").toString(), QStringLiteral("Acme Chimney"));
+    QCOMPARE(sent.value("file").toString(), f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
+
+    PdfProbe probe(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
+    QVERIFY(probe.isValid());
+    // Cover, one group page with Cap before Flue, one photo page.
+    QCOMPARE(probe.pages(), 3);
+    QVERIFY(probe.find(2, "Cap").baseline(20) < probe.find(2, "Flue").baseline(20));
+    QVERIFY(probe.layoutText(1).contains("Level 1 Inspection Report"));
+    QVERIFY(probe.layoutText(3).contains("-------- 7shot.jpg --------"));
+    const QByteArray bytes = probe.bytes();
+    QVERIFY(bytes.contains("/PageLayout /OneColumn") && bytes.contains("/FitWindow true"));
+}
+
+void ExportPdfTest::leavingTheEmailScreenUnwindsPastTheReportScreen() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    openReportScreen(f, addInspection(f, "Jane Doe"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    QCOMPARE(PdfProbe(f.sharedPath("InspectionsToSend/JaneDoe.pdf")).pages(), 1);
+    f.pressBack();
+    QCOMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
+}
+
+void ExportPdfTest::fileNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("spaces") << " Jane  Doe"
+                            << "JaneDoe.pdf";
+    QTest::newRow("slash and backslash") << "A/B\\C"
+                                         << "ABC.pdf";
+    QTest::newRow("only spaces") << "   "
+                                 << ".pdf";
+    QTest::newRow("forbidden") << "O'Neil: \"Bob\"?"
+                               << "O'NeilBob.pdf";
+}
+
+void ExportPdfTest::fileNames() {
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    openReportScreen(f, addInspection(f, name));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(reports(f), QStringList{file});
+    QVERIFY(QDir(f.sharedPath("InspectionsToSend")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+}
+
+void ExportPdfTest::laterReportReplacesTheEarlier() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    openReportScreen(f, addInspection(f, "Jane Doe", {{"Flue", "Crown"}}));
+    FLUMORA_TAP(f, "btnYes");
+    f.pressBack();
+    openReportScreen(f, addInspection(f, "JaneDoe"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
+    const PdfProbe probe(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
+    QCOMPARE(probe.pages(), 1);
+    QVERIFY(probe.lineAt(1, 195, 11, 0.4).startsWith("JaneDoe "));
+}
+
+void ExportPdfTest::cancelAndBackLeave_data() {
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("cancel") << true;
+    QTest::newRow("back key") << false;
+}
+
+void ExportPdfTest::cancelAndBackLeave() {
+    QFETCH(bool, cancel);
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    openReportScreen(f, addInspection(f, "Jane Doe"));
+    if (cancel)
+        FLUMORA_TAP(f, "btnCancel");
+    else
+        f.pressBack();
+    QCOMPARE(f.depth(), 1);
+    QVERIFY(reports(f).isEmpty());
+}
+
+void ExportPdfTest::missingPicturesGiveAReportWithoutThem() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep", "gone.png");
+    openReportScreen(f, addInspection(f, "Jane Doe", {{"Flue", "Crown", "1gone.jpg"}}));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    const PdfProbe probe(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
+    QCOMPARE(probe.pages(), 2);
+    QCOMPARE(probe.pictures().size(), 1); // the result icon alone
+    QCOMPARE(probe.find(2, "Picture:").page, 0);
+}
+
+void ExportPdfTest::unreadablePhotoStopsTheReport() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    const Record record = addInspection(f, "Jane Doe", {{"Flue", "Crown", "1bad.jpg"}});
+    writePhoto(f, record, "1bad.jpg", "this is no picture");
+    openReportScreen(f, record);
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QVERIFY(reports(f).isEmpty());
+    QVERIFY(shown(f, "bi"));
+    QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
+    QVERIFY(!shown(f, "btnNext"));
+    // Once the photo is fixed, the user can try again.
+    writePhoto(f, record, "1bad.jpg");
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+}
+
+QTEST_MAIN(ExportPdfTest)
+#include "tst_export_pdf.moc"
