@@ -76,6 +76,7 @@ bool shown(Fixture& f, const QString& id) {
 class ExportPdfTest : public QObject {
     Q_OBJECT
 private slots:
+    void noContactOpensTheProfileEditorAndUnwinds_data();
     void noContactOpensTheProfileEditorAndUnwinds();
     void noBusinessNameKeepsReportCreationDisabled();
     void reportIsSavedAndTheEmailScreenOpens();
@@ -89,16 +90,31 @@ private slots:
     void unreadablePhotoStopsTheReport();
 };
 
+void ExportPdfTest::noContactOpensTheProfileEditorAndUnwinds_data() {
+    QTest::addColumn<QString>("leaveBy");
+    QTest::newRow("save") << "btnSave";
+    QTest::newRow("cancel") << "btnCancel";
+    QTest::newRow("back key") << "";
+}
+
 void ExportPdfTest::noContactOpensTheProfileEditorAndUnwinds() {
+    QFETCH(QString, leaveBy);
     Fixture f;
     f.start();
     const Record record = addInspection(f, "Jane Doe");
     openReportScreen(f, record);
     QCOMPARE(f.currentClass(), QStringLiteral("businessInfoMain"));
     QCOMPARE(f.depth(), 3);
-    f.pressBack();
+    QVERIFY(f.type("cName", "Acme"));
+    QVERIFY(f.type("iName", "Pat"));
+    if (leaveBy.isEmpty())
+        f.pressBack();
+    else
+        FLUMORA_TAP(f, leaveBy);
     QCOMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
     QCOMPARE(f.depth(), 1);
+    QCOMPARE(BusinessInfoStore(f.storage()).profile().value("Contact").toString(),
+             leaveBy == "btnSave" ? QStringLiteral("Pat") : QString());
 }
 
 void ExportPdfTest::noBusinessNameKeepsReportCreationDisabled() {
