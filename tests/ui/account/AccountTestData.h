@@ -40,6 +40,30 @@ inline QList<Record> userRows(Fixture& f) {
     return db.query("SELECT ID, u, pass FROM user ORDER BY ID");
 }
 
+// An inspection of Mary Ann Smith with three findings, two of them with photos.
+inline Record storeInspection(Fixture& f, const QString& name = "Mary Ann Smith", bool photos = true) {
+    f.storage().copyTemplate("inspectionsDB.db");
+    Database db(f.privatePath("inspectionsDB.db"));
+    Record record = inspection(1, name);
+    record.remove("ID");
+    db.exec("INSERT INTO people (Name, Address, City, State, Zip, Telephone, Email, LevelOfInspection, Montha, "
+            "Daya, Yeara) VALUES (@Name, @Address, @City, @State, @Zip, @Telephone, @Email, "
+            "@LevelOfInspection, @Montha, @Daya, @Yeara)",
+            record);
+    record.insert("ID", db.lastInsertId());
+    const qint64 id = record.value("ID").toLongLong();
+    const QString insert = "INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, "
+                           "PartType) VALUES (@id, @detail, 'N/A', '', @image, 'Main', 'Masonry Chimney')";
+    db.exec(insert, {{"id", id}, {"detail", "Crown"}, {"image", photos ? QVariant("12crown.jpg") : QVariant()}});
+    db.exec(insert, {{"id", id}, {"detail", "Flashing"}, {"image", QVariant()}});
+    db.exec(insert, {{"id", id}, {"detail", "Cap"}, {"image", photos ? QVariant("7cap.jpg") : QVariant()}});
+    if (photos) {
+        f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/12crown.jpg").arg(id), "crown");
+        f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/7cap.jpg").arg(id), "cap");
+    }
+    return record;
+}
+
 // Waits until the stand-in has received n requests to the path.
 inline bool waitForRequestTo(Fixture& f, const QString& path, int n = 1) {
     return QTest::qWaitFor([&] { return f.server().requestsTo(path).size() >= n; }, 5000);

@@ -1,6 +1,7 @@
 #include "AccountTestData.h"
 #include "support/Fixture.h"
 #include "support/ServiceStandIn.h"
+#include "ui/account/sendMyInspection.h"
 #include "ui/reports/InspectionPDFList.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@ class EndToEndTest : public QObject {
     Q_OBJECT
 private slots:
     void accountLoginRelayAndReset();
+    void inspectionUploadIsReceived();
 
 private:
     static QStringList outbox(const ServiceStandIn& services) {
@@ -120,6 +122,29 @@ void EndToEndTest::accountLoginRelayAndReset() {
     QVERIFY(outbox(services).last().contains("To: Ann.Sweep+1@example.com\r\n"));
     QVERIFY(f.tap("btnCancel"));
     QCOMPARE(f.currentClass(), QString("ViewPDF"));
+    f.app().http().manager()->clearConnectionCache();
+}
+
+void EndToEndTest::inspectionUploadIsReceived() {
+    ServiceStandIn services;
+    QVERIFY(services.isRunning());
+    Fixture::Options options;
+    options.startServer = false;
+    options.settings = services.settings();
+    Fixture f(options);
+    f.random.queued = {77};
+    const Record record = storeInspection(f);
+    f.start();
+    f.navigator().push<sendMyInspection>({{"email", "ann@example.com"}, {"ins", record}});
+    Fixture::settle();
+    QVERIFY(f.tap("btnSend"));
+    QTRY_VERIFY(isShown(f.find("btnOk")));
+    const QDir received(services.dataPath("received/ann@example.com/MaryAnnSmith_Inspection"));
+    QCOMPARE(received.entryList(QDir::Files, QDir::Name),
+             (QStringList{"7712crown.jpg", "777cap.jpg", "MaryAnnSmith.db"}));
+    Database db(received.filePath("MaryAnnSmith.db"));
+    QCOMPARE(db.query("SELECT image FROM insParts WHERE image IS NOT NULL").size(), 2);
+    QVERIFY(f.tap("btnOk"));
     f.app().http().manager()->clearConnectionCache();
 }
 
