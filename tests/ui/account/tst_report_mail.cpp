@@ -2,6 +2,7 @@
 #include "support/Fixture.h"
 #include "ui/account/EmailMyInspection.h"
 #include "ui/account/UploadAlert.h"
+#include "ui/inspections/InspectionMain.h"
 #include "ui/reports/InspectionPDFList.h"
 #include "ui/shell/Forms.h"
 
@@ -25,6 +26,7 @@ private slots:
     void failedUploadEndsLikeACompletedOne_data();
     void failedUploadEndsLikeACompletedOne();
     void backKeyBeforeSendingSendsNothing();
+    void newReportIsMailedAndOkReturnsToTheInspectionList();
 
     void firstUseCreatesTheReportFolder();
     void listShowsEveryFileAndOpensIt();
@@ -178,6 +180,35 @@ void ReportMailTest::backKeyBeforeSendingSendsNothing() {
     Fixture::settle(50);
     QVERIFY(f.server().requestsTo("/FlumoraSendIt.php").isEmpty());
     QVERIFY(QFile::exists(file));
+}
+
+void ReportMailTest::newReportIsMailedAndOkReturnsToTheInspectionList() {
+    Fixture f;
+    storeInspection(f, "Mary Ann Smith", false);
+    f.storage().copyTemplate("BusinessInfo.db");
+    Database(f.privatePath("BusinessInfo.db"))
+        .exec("UPDATE info SET BusinessName = 'Sooty & Sons', Contact = 'Sam' WHERE id = 1");
+    f.start();
+    f.navigator().push<InspectionMain>();
+    Fixture::settle();
+    FLUMORA_TAP(f, "btnSend");
+    QCOMPARE(f.currentClass(), QString("EmailInspection"));
+    f.server().setReply("/sync/checkLoginP.php", loginRecord("me@example.com"));
+    f.type("tiEmail", "me@example.com");
+    f.type("tiPass", "pw");
+    FLUMORA_TAP(f, "btnLogin");
+    QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
+    FLUMORA_TAP(f, "btnYes");
+    QTRY_COMPARE(f.currentClass(), QString("EmailMyInspection"));
+    f.type("tiCustomer", "mary@example.com");
+    FLUMORA_TAP(f, "btnSend");
+    QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
+    const auto request = f.server().requestsTo("/FlumoraSendIt.php").value(0);
+    QCOMPARE(request.formValue("bn"), QString("Sooty & Sons"));
+    QCOMPARE(request.files.value(0).fileName, QString("MaryAnnSmith.pdf"));
+    FLUMORA_TAP(f, "btnCancel");
+    QCOMPARE(f.currentClass(), QString("InspectionMain"));
+    QVERIFY(QFile::exists(f.sharedPath("InspectionsToSend/MaryAnnSmith.pdf")));
 }
 
 void ReportMailTest::firstUseCreatesTheReportFolder() {
