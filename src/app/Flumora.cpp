@@ -25,19 +25,16 @@ struct Flumora::OwnedServices {
 };
 
 namespace {
-template <class T> T* orOwn(T* given, T& own)
-{
+template <class T> T* orOwn(T* given, T& own) {
     return given ? given : &own;
 }
 
-QString argumentValue(const QStringList& arguments, const QString& flag)
-{
+QString argumentValue(const QStringList& arguments, const QString& flag) {
     const qsizetype i = arguments.indexOf(flag);
     return i >= 0 && i + 1 < arguments.size() ? arguments.at(i + 1) : QString();
 }
 
-QString firstSet(std::initializer_list<QString> candidates)
-{
+QString firstSet(std::initializer_list<QString> candidates) {
     for (const QString& c : candidates)
         if (!c.isEmpty())
             return c;
@@ -55,23 +52,20 @@ Flumora::Flumora(const Roots& roots, const Settings& settings, const DeviceServi
                  orOwn(services.network, static_cast<NetworkInterfaces&>(m_owned->network)),
                  orOwn(services.clock, static_cast<Clock&>(m_owned->clock)),
                  orOwn(services.random, static_cast<RandomSource&>(m_owned->random))}
-    , m_navigator(new Navigator(m_window.viewport(), this))
-{
+    , m_navigator(new Navigator(m_window.viewport(), this)) {
     QDir().mkpath(roots.privateStorage);
     QDir().mkpath(roots.shared);
     m_window.setNavigator(m_navigator);
     connect(m_navigator, &Navigator::quitRequested, &m_window, &QWidget::close);
 }
 
-Flumora::~Flumora()
-{
+Flumora::~Flumora() {
     // Screens are deleted before the services and storage they may use.
     delete m_navigator;
     m_navigator = nullptr;
 }
 
-Flumora::Roots Flumora::rootsFrom(const QStringList& arguments)
-{
+Flumora::Roots Flumora::rootsFrom(const QStringList& arguments) {
     const QString standardData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 #ifdef FLUMORA_BUILD_INSTALL_ROOT
@@ -83,15 +77,14 @@ Flumora::Roots Flumora::rootsFrom(const QStringList& arguments)
     Roots roots;
     roots.install = firstSet({argumentValue(arguments, "--install-root"), qEnvironmentVariable("FLUMORA_INSTALL_ROOT"),
                               QFileInfo::exists(nextToBinary) ? nextToBinary : builtInstall});
-    roots.privateStorage = firstSet({argumentValue(arguments, "--private-root"),
-                                     qEnvironmentVariable("FLUMORA_PRIVATE_ROOT"), standardData});
+    roots.privateStorage = firstSet(
+        {argumentValue(arguments, "--private-root"), qEnvironmentVariable("FLUMORA_PRIVATE_ROOT"), standardData});
     roots.shared = firstSet({argumentValue(arguments, "--shared-root"), qEnvironmentVariable("FLUMORA_SHARED_ROOT"),
                              QDir(documents).filePath("Flumora")});
     return roots;
 }
 
-Settings Flumora::defaultSettings()
-{
+Settings Flumora::defaultSettings() {
     return Settings::fromEnvironment({
         {"makerServiceUrl", FLUMORA_DEFAULT_MAKERSERVICEURL},
         {"productServiceUrl", FLUMORA_DEFAULT_PRODUCTSERVICEURL},
@@ -105,8 +98,7 @@ Settings Flumora::defaultSettings()
     });
 }
 
-void Flumora::launch()
-{
+void Flumora::launch() {
     QPixmap picture(m_storage.path(Storage::Root::Install, "assets/splash.png"));
     const QSize screenSize = m_window.size();
     // Letterbox: the whole picture, scaled to fit with its proportions kept, on the bar colour.
@@ -128,27 +120,22 @@ void Flumora::launch()
     });
 }
 
-void Flumora::start()
-{
+void Flumora::start() {
     m_navigator->push<FlumoraMainView>();
 }
 
-QString Flumora::versionNumber() const
-{
+QString Flumora::versionNumber() const {
     return QStringLiteral(FLUMORA_VERSION_NUMBER);
 }
 
-QString Flumora::versionLabel() const
-{
+QString Flumora::versionLabel() const {
     return QStringLiteral(FLUMORA_VERSION_LABEL);
 }
 
-void Flumora::sendTrack(const QString& page)
-{
+void Flumora::sendTrack(const QString& page) {
     m_http.getAndForget(setting("makerServiceUrl"), UsagePing::path, UsagePing::query(page, m_services.clock->today()));
 }
 
-void Flumora::openViewMenu()
-{
+void Flumora::openViewMenu() {
     m_navigator->menuKey();
 }

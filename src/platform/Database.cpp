@@ -10,14 +10,12 @@
 namespace {
 QAtomicInt connectionCounter;
 
-void bindAll(QSqlQuery& q, const Record& params)
-{
+void bindAll(QSqlQuery& q, const Record& params) {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(QLatin1Char(':') + it.key(), it.value());
 }
 
-QList<Record> readRows(QSqlQuery& q)
-{
+QList<Record> readRows(QSqlQuery& q) {
     QList<Record> rows;
     while (q.next()) {
         const QSqlRecord rec = q.record();
@@ -31,8 +29,7 @@ QList<Record> readRows(QSqlQuery& q)
 } // namespace
 
 Database::Database(const QString& filePath, Mode mode)
-    : m_connection(QStringLiteral("flumora-%1").arg(connectionCounter.fetchAndAddRelaxed(1)))
-{
+    : m_connection(QStringLiteral("flumora-%1").arg(connectionCounter.fetchAndAddRelaxed(1))) {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     db.setDatabaseName(filePath);
     // Opening a missing file would create an empty one; a store must find its template instead.
@@ -40,12 +37,11 @@ Database::Database(const QString& filePath, Mode mode)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     m_open = QFileInfo::exists(filePath) && db.open();
     if (!m_open)
-        m_lastError = db.lastError().text().isEmpty() ? QStringLiteral("cannot open ") + filePath
-                                                      : db.lastError().text();
+        m_lastError =
+            db.lastError().text().isEmpty() ? QStringLiteral("cannot open ") + filePath : db.lastError().text();
 }
 
-Database::~Database()
-{
+Database::~Database() {
     {
         QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         db.close();
@@ -53,8 +49,7 @@ Database::~Database()
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-QList<Record> Database::query(const QString& sql, const Record& params, bool* ok)
-{
+QList<Record> Database::query(const QString& sql, const Record& params, bool* ok) {
     QList<Record> rows;
     const bool done = run(sql, params, &rows);
     if (ok)
@@ -62,13 +57,11 @@ QList<Record> Database::query(const QString& sql, const Record& params, bool* ok
     return rows;
 }
 
-bool Database::exec(const QString& sql, const Record& params)
-{
+bool Database::exec(const QString& sql, const Record& params) {
     return run(sql, params, nullptr);
 }
 
-bool Database::run(const QString& sql, const Record& params, QList<Record>* rows)
-{
+bool Database::run(const QString& sql, const Record& params, QList<Record>* rows) {
     m_rowsAffected = 0;
     m_lastInsertId = QVariant();
     if (!m_open)
@@ -91,16 +84,13 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
 }
 
 Database::Prepared::Prepared(std::unique_ptr<QSqlQuery> query)
-    : m_query(std::move(query))
-{
-}
+    : m_query(std::move(query)) {}
 
 Database::Prepared::~Prepared() = default;
 Database::Prepared::Prepared(Prepared&&) noexcept = default;
 Database::Prepared& Database::Prepared::operator=(Prepared&&) noexcept = default;
 
-QList<Record> Database::Prepared::query(const Record& params, bool* ok)
-{
+QList<Record> Database::Prepared::query(const Record& params, bool* ok) {
     bool done = false;
     QList<Record> rows;
     if (m_query) {
@@ -115,8 +105,7 @@ QList<Record> Database::Prepared::query(const Record& params, bool* ok)
     return rows;
 }
 
-Database::Prepared Database::prepare(const QString& sql)
-{
+Database::Prepared Database::prepare(const QString& sql) {
     if (!m_open)
         return Prepared(nullptr);
     auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
@@ -127,8 +116,7 @@ Database::Prepared Database::prepare(const QString& sql)
     return Prepared(std::move(q));
 }
 
-QString Database::withColonParameters(const QString& sql)
-{
+QString Database::withColonParameters(const QString& sql) {
     QString out = sql;
     QChar quote;
     for (qsizetype i = 0; i < out.size(); ++i) {

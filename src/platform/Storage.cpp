@@ -6,33 +6,26 @@
 #include <QSaveFile>
 
 Storage::Storage(QString installRoot, QString privateRoot, QString sharedRoot)
-    : m_roots{std::move(installRoot), std::move(privateRoot), std::move(sharedRoot)}
-{
-}
+    : m_roots{std::move(installRoot), std::move(privateRoot), std::move(sharedRoot)} {}
 
-QString Storage::path(Root root, const QString& relative) const
-{
+QString Storage::path(Root root, const QString& relative) const {
     const QString& base = m_roots[int(root)];
     return relative.isEmpty() ? base : QDir(base).filePath(relative);
 }
 
-bool Storage::exists(Root root, const QString& relative) const
-{
+bool Storage::exists(Root root, const QString& relative) const {
     return QFileInfo::exists(path(root, relative));
 }
 
-bool Storage::makeDirectory(Root root, const QString& relative) const
-{
+bool Storage::makeDirectory(Root root, const QString& relative) const {
     return QDir().mkpath(path(root, relative));
 }
 
-QStringList Storage::list(Root root, const QString& relative) const
-{
+QStringList Storage::list(Root root, const QString& relative) const {
     return QDir(path(root, relative)).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-QByteArray Storage::read(Root root, const QString& relative, bool* ok) const
-{
+QByteArray Storage::read(Root root, const QString& relative, bool* ok) const {
     QFile file(path(root, relative));
     const bool opened = file.open(QIODevice::ReadOnly);
     if (ok)
@@ -40,8 +33,7 @@ QByteArray Storage::read(Root root, const QString& relative, bool* ok) const
     return opened ? file.readAll() : QByteArray();
 }
 
-bool Storage::write(Root root, const QString& relative, const QByteArray& bytes) const
-{
+bool Storage::write(Root root, const QString& relative, const QByteArray& bytes) const {
     const QString target = path(root, relative);
     if (!QDir().mkpath(QFileInfo(target).absolutePath()))
         return false;
@@ -55,18 +47,15 @@ bool Storage::write(Root root, const QString& relative, const QByteArray& bytes)
     return file.commit();
 }
 
-bool Storage::remove(Root root, const QString& relative) const
-{
+bool Storage::remove(Root root, const QString& relative) const {
     return QFile::remove(path(root, relative));
 }
 
-bool Storage::removeDirectory(Root root, const QString& relative) const
-{
+bool Storage::removeDirectory(Root root, const QString& relative) const {
     return QDir(path(root, relative)).removeRecursively();
 }
 
-bool Storage::copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const
-{
+bool Storage::copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const {
     const QString source = path(fromRoot, from);
     const QString target = path(toRoot, to);
     if (!QFileInfo::exists(source))
@@ -84,15 +73,13 @@ bool Storage::copy(Root fromRoot, const QString& from, Root toRoot, const QStrin
     return true;
 }
 
-QString Storage::copyTemplate(const QString& fileName) const
-{
+QString Storage::copyTemplate(const QString& fileName) const {
     if (!exists(Root::Private, fileName) && !copy(Root::Install, fileName, Root::Private, fileName, false))
         return {};
     return path(Root::Private, fileName);
 }
 
-QString Storage::sanitizeFileName(const QString& name)
-{
+QString Storage::sanitizeFileName(const QString& name) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     QString result;
     result.reserve(name.size());

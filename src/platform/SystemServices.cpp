@@ -3,14 +3,12 @@
 #include <QDesktopServices>
 #include <algorithm>
 
-void SystemLauncher::open(const QUrl& url)
-{
+void SystemLauncher::open(const QUrl& url) {
     // Without a browser, dialer or mail client the hand-off does nothing.
     QDesktopServices::openUrl(url);
 }
 
-QString SystemNetworkInterfaces::deviceName(const QString& systemName, QNetworkInterface::InterfaceType type)
-{
+QString SystemNetworkInterfaces::deviceName(const QString& systemName, QNetworkInterface::InterfaceType type) {
     static const QStringList wirelessPrefixes{QStringLiteral("wlan"), QStringLiteral("wlp"), QStringLiteral("wifi")};
     static const QStringList cellularPrefixes{QStringLiteral("rmnet"), QStringLiteral("ccmni"), QStringLiteral("wwan"),
                                               QStringLiteral("pdp")};
@@ -26,12 +24,11 @@ QString SystemNetworkInterfaces::deviceName(const QString& systemName, QNetworkI
     return systemName;
 }
 
-QList<NetworkInterfaceInfo> SystemNetworkInterfaces::interfaces() const
-{
+QList<NetworkInterfaceInfo> SystemNetworkInterfaces::interfaces() const {
     QList<NetworkInterfaceInfo> result;
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces())
-        result.append({deviceName(iface.name(), iface.type()),
-                       iface.flags().testFlag(QNetworkInterface::IsUp) &&
-                           iface.flags().testFlag(QNetworkInterface::IsRunning)});
+        result.append(
+            {deviceName(iface.name(), iface.type()),
+             iface.flags().testFlag(QNetworkInterface::IsUp) && iface.flags().testFlag(QNetworkInterface::IsRunning)});
     return result;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/Flumora.h"
+#include "platform/view/View.h"
 #include "support/Fakes.h"
 #include "support/MakerStandIn.h"
-#include "platform/view/View.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,8 +48,7 @@ public:
     int depth();
 
     // A control of the current screen (or its view menu) by object name, or nullptr.
-    template <class T = QWidget> T* find(const QString& id)
-    {
+    template <class T = QWidget> T* find(const QString& id) {
         View* view = current();
         return view ? findIn<T>(view, id) : nullptr;
     }
@@ -76,10 +75,7 @@ public:
     QString installPath(const QString& rel = {}) { return storage().path(Storage::Root::Install, rel); }
 
 private:
-    template <class T> static T* findIn(View* root, const QString& id)
-    {
-        return root->findChild<T*>(id);
-    }
+    template <class T> static T* findIn(View* root, const QString& id) { return root->findChild<T*>(id); }
 
     QTemporaryDir m_dir;
     MakerStandIn m_server;

@@ -2,18 +2,16 @@
 
 #include <QtGlobal>
 
-const QStringList& Settings::names()
-{
+const QStringList& Settings::names() {
     static const QStringList all = {
-        QStringLiteral("makerServiceUrl"), QStringLiteral("productServiceUrl"), QStringLiteral("accountServiceUrl"),
-        QStringLiteral("makerSiteUrl"),    QStringLiteral("makerPhone"),        QStringLiteral("feedbackEmail"),
-        QStringLiteral("sizingHandbookUrl"), QStringLiteral("fanSizingUrl"),    QStringLiteral("fuelStatsUrl"),
+        QStringLiteral("makerServiceUrl"),   QStringLiteral("productServiceUrl"), QStringLiteral("accountServiceUrl"),
+        QStringLiteral("makerSiteUrl"),      QStringLiteral("makerPhone"),        QStringLiteral("feedbackEmail"),
+        QStringLiteral("sizingHandbookUrl"), QStringLiteral("fanSizingUrl"),      QStringLiteral("fuelStatsUrl"),
     };
     return all;
 }
 
-QString Settings::environmentVariable(const QString& name)
-{
+QString Settings::environmentVariable(const QString& name) {
     QString out = QStringLiteral("FLUMORA_");
     for (const QChar c : name) {
         if (c.isUpper())
@@ -23,8 +21,7 @@ QString Settings::environmentVariable(const QString& name)
     return out;
 }
 
-Settings Settings::fromEnvironment(const QMap<QString, QString>& defaults)
-{
+Settings Settings::fromEnvironment(const QMap<QString, QString>& defaults) {
     Settings settings;
     for (const QString& name : names()) {
         const QByteArray variable = environmentVariable(name).toLatin1();

@@ -1,7 +1,6 @@
 #include "core/shell/UsagePing.h"
 
-Http::Fields UsagePing::query(const QString& page, const QDate& today)
-{
+Http::Fields UsagePing::query(const QString& page, const QDate& today) {
     return {
         {QStringLiteral("platform"), QString::fromLatin1(platform)},
         {QStringLiteral("page"), page},

@@ -4,8 +4,7 @@
 #include <QVBoxLayout>
 
 Page::Page(QWidget* parent)
-    : QScrollArea(parent)
-{
+    : QScrollArea(parent) {
     setObjectName(QStringLiteral("page"));
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -7,8 +7,7 @@
 namespace {
 const QString service = QStringLiteral("Flumora");
 
-template <class Job> Job* makeJob(const QString& key)
-{
+template <class Job> Job* makeJob(const QString& key) {
     auto* job = new Job(service);
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
@@ -17,8 +16,7 @@ template <class Job> Job* makeJob(const QString& key)
 }
 } // namespace
 
-void SystemCredentialStore::read(const QString& key, QObject* context, ReadCallback done)
-{
+void SystemCredentialStore::read(const QString& key, QObject* context, ReadCallback done) {
     auto* job = makeJob<QKeychain::ReadPasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, context, [job, done](QKeychain::Job*) {
         const bool found = job->error() == QKeychain::NoError;
@@ -27,8 +25,7 @@ void SystemCredentialStore::read(const QString& key, QObject* context, ReadCallb
     job->start();
 }
 
-void SystemCredentialStore::write(const QString& key, const QString& secret, QObject* context, DoneCallback done)
-{
+void SystemCredentialStore::write(const QString& key, const QString& secret, QObject* context, DoneCallback done) {
     auto* job = makeJob<QKeychain::WritePasswordJob>(key);
     job->setTextData(secret);
     QObject::connect(job, &QKeychain::Job::finished, context,
@@ -36,8 +33,7 @@ void SystemCredentialStore::write(const QString& key, const QString& secret, QOb
     job->start();
 }
 
-void SystemCredentialStore::remove(const QString& key, QObject* context, DoneCallback done)
-{
+void SystemCredentialStore::remove(const QString& key, QObject* context, DoneCallback done) {
     auto* job = makeJob<QKeychain::DeletePasswordJob>(key);
     QObject::connect(job, &QKeychain::Job::finished, context, [job, done](QKeychain::Job*) {
         done(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);

@@ -3,8 +3,7 @@
 #include "platform/view/Assets.h"
 
 TileButton::TileButton(const QString& id, const QString& caption, const QString& iconPath, QWidget* parent)
-    : QToolButton(parent)
-{
+    : QToolButton(parent) {
     setObjectName(id);
     setText(caption);
     setIcon(assetIcon(iconPath));

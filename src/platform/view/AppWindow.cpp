@@ -11,8 +11,7 @@
 
 AppWindow::AppWindow(QWidget* parent)
     : QWidget(parent)
-    , m_viewport(new QWidget(this))
-{
+    , m_viewport(new QWidget(this)) {
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Flumora"));
     applyAppFont();
@@ -24,18 +23,15 @@ AppWindow::AppWindow(QWidget* parent)
     qApp->installEventFilter(this);
 }
 
-bool AppWindow::isBackKey(int key)
-{
+bool AppWindow::isBackKey(int key) {
     return key == Qt::Key_Escape || key == Qt::Key_Back;
 }
 
-bool AppWindow::isMenuKey(int key)
-{
+bool AppWindow::isMenuKey(int key) {
     return key == Qt::Key_F10 || key == Qt::Key_Menu;
 }
 
-bool AppWindow::eventFilter(QObject* watched, QEvent* event)
-{
+bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !m_navigator)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

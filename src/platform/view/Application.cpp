@@ -4,18 +4,15 @@ namespace {
 Application* current = nullptr;
 }
 
-Application::Application()
-{
+Application::Application() {
     current = this;
 }
 
-Application::~Application()
-{
+Application::~Application() {
     if (current == this)
         current = nullptr;
 }
 
-Application* Application::instance()
-{
+Application* Application::instance() {
     return current;
 }

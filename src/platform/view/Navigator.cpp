@@ -3,39 +3,33 @@
 #include "platform/view/View.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QLayout>
 #include <QWidget>
+#include <algorithm>
 
 Navigator::Navigator(QWidget* viewport, QObject* parent)
     : QObject(parent)
-    , m_viewport(viewport)
-{
+    , m_viewport(viewport) {
     m_viewport->installEventFilter(this);
 }
 
-Navigator::~Navigator()
-{
+Navigator::~Navigator() {
     delete m_active.data();
 }
 
-void Navigator::push(Factory factory, const Record& data)
-{
+void Navigator::push(Factory factory, const Record& data) {
     enqueue({Kind::Push, {std::move(factory), data}});
 }
 
-void Navigator::replace(Factory factory, const Record& data)
-{
+void Navigator::replace(Factory factory, const Record& data) {
     enqueue({Kind::Replace, {std::move(factory), data}});
 }
 
-void Navigator::pop()
-{
+void Navigator::pop() {
     enqueue({Kind::Pop, {}});
 }
 
-void Navigator::quit()
-{
+void Navigator::quit() {
     if (m_quit)
         return;
     m_quit = true;
@@ -45,8 +39,7 @@ void Navigator::quit()
     emit quitRequested();
 }
 
-void Navigator::backKey()
-{
+void Navigator::backKey() {
     if (m_quit || !m_active)
         return;
     // The screen's own back-key step runs first; whatever it asks of the stack, the key
@@ -61,28 +54,24 @@ void Navigator::backKey()
     run();
 }
 
-void Navigator::menuKey()
-{
+void Navigator::menuKey() {
     if (!m_quit && m_active)
         m_active->openViewMenu();
 }
 
-void Navigator::updateTopData(const Record& data)
-{
+void Navigator::updateTopData(const Record& data) {
     if (!m_entries.isEmpty())
         m_entries.last().data = data;
 }
 
-void Navigator::enqueue(Request request)
-{
+void Navigator::enqueue(Request request) {
     if (m_quit)
         return;
     m_queue.append(std::move(request));
     run();
 }
 
-void Navigator::run()
-{
+void Navigator::run() {
     if (m_busy)
         return;
     m_busy = true;
@@ -93,8 +82,7 @@ void Navigator::run()
         showActive();
 }
 
-void Navigator::apply(const Request& request)
-{
+void Navigator::apply(const Request& request) {
     switch (request.kind) {
     case Kind::Push:
         discardActive(false);
@@ -123,8 +111,7 @@ void Navigator::apply(const Request& request)
     }
 }
 
-void Navigator::discardActive(bool removed)
-{
+void Navigator::discardActive(bool removed) {
     if (!m_active)
         return;
     View* view = m_active;
@@ -139,8 +126,7 @@ void Navigator::discardActive(bool removed)
     view->deleteLater();
 }
 
-void Navigator::createTop(std::optional<Record> notice)
-{
+void Navigator::createTop(std::optional<Record> notice) {
     const Entry& entry = m_entries.last();
     View* view = entry.factory();
     m_active = view;
@@ -156,8 +142,7 @@ void Navigator::createTop(std::optional<Record> notice)
     view->endCreation();
 }
 
-void Navigator::showActive()
-{
+void Navigator::showActive() {
     if (!m_active || m_activated)
         return;
     m_activated = true;
@@ -169,8 +154,7 @@ void Navigator::showActive()
     m_active->activate();
 }
 
-bool Navigator::eventFilter(QObject* watched, QEvent* event)
-{
+bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_viewport && event->type() == QEvent::Resize && m_active)
         m_active->setGeometry(m_viewport->rect());
     return QObject::eventFilter(watched, event);

@@ -10,7 +10,6 @@
 #include <functional>
 #include <optional>
 
-
 // The one view stack. Each entry holds a screen factory and its data object; only the top entry
 // has a live screen. A covered screen is deleted and re-created from its entry when uncovered,
 // and the re-created screen is handed the popped screen's return object as its return notice.
@@ -24,12 +23,10 @@ public:
     explicit Navigator(QWidget* viewport, QObject* parent = nullptr);
     ~Navigator() override;
 
-    template <class V> void push(const Record& data = {})
-    {
+    template <class V> void push(const Record& data = {}) {
         push([] { return static_cast<View*>(new V); }, data);
     }
-    template <class V> void replace(const Record& data = {})
-    {
+    template <class V> void replace(const Record& data = {}) {
         replace([] { return static_cast<View*>(new V); }, data);
     }
     void push(Factory factory, const Record& data);

@@ -13,8 +13,7 @@ const char* const placementProperty = "flumoraPlacement";
 View::View(QWidget* parent)
     : QWidget(parent)
     , m_chrome(new ViewChrome(this))
-    , m_body(new QWidget(this))
-{
+    , m_body(new QWidget(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_StyledBackground);
     setProperty("flumoraView", true);
@@ -30,37 +29,31 @@ View::View(QWidget* parent)
 
 View::~View() = default;
 
-QString View::title() const
-{
+QString View::title() const {
     return m_chrome->title();
 }
 
-void View::setTitle(const QString& title)
-{
+void View::setTitle(const QString& title) {
     m_chrome->setTitle(title);
 }
 
-void View::setData(const Record& data)
-{
+void View::setData(const Record& data) {
     m_data = data;
     if (m_navigator && m_navigator->activeView() == this)
         m_navigator->updateTopData(data);
 }
 
-void View::attach(Navigator* navigator, const Record& data, std::optional<Record> notice)
-{
+void View::attach(Navigator* navigator, const Record& data, std::optional<Record> notice) {
     m_navigator = navigator;
     m_data = data;
     m_notice = std::move(notice);
 }
 
-void View::addElement(QWidget* element, Placement placement)
-{
+void View::addElement(QWidget* element, Placement placement) {
     addElementAt(element, numElements(), placement);
 }
 
-void View::addElementAt(QWidget* element, int index, Placement placement)
-{
+void View::addElementAt(QWidget* element, int index, Placement placement) {
     if (!element)
         return;
     m_elements.removeAll(element);
@@ -73,8 +66,7 @@ void View::addElementAt(QWidget* element, int index, Placement placement)
     restack();
 }
 
-void View::removeElement(QWidget* element)
-{
+void View::removeElement(QWidget* element) {
     if (m_elements.removeAll(element) == 0)
         return;
     element->hide();
@@ -82,53 +74,45 @@ void View::removeElement(QWidget* element)
     element->deleteLater();
 }
 
-void View::removeElementAt(int index)
-{
+void View::removeElementAt(int index) {
     if (index >= 0 && index < numElements())
         removeElement(m_elements.at(index));
 }
 
-QWidget* View::elementAt(int index) const
-{
+QWidget* View::elementAt(int index) const {
     return index >= 0 && index < numElements() ? m_elements.at(index) : nullptr;
 }
 
-void View::setDefaultTextSize(int pixels)
-{
+void View::setDefaultTextSize(int pixels) {
     QFont f = font();
     f.setPixelSize(pixels);
     setFont(f);
 }
 
-void View::declareOrientationStates(const QString& startingState)
-{
+void View::declareOrientationStates(const QString& startingState) {
     m_state = startingState;
     m_builtStates.insert(startingState);
     buildState(startingState);
     enterState(startingState);
 }
 
-void View::openViewMenu()
-{
+void View::openViewMenu() {
     m_chrome->openViewMenu();
 }
 
-void View::restack()
-{
+void View::restack() {
     for (QWidget* element : std::as_const(m_elements))
         element->raise();
     m_chrome->raiseViewMenu();
 }
 
-void View::placeElements()
-{
+void View::placeElements() {
     for (QWidget* element : std::as_const(m_elements))
         if (element->property(placementProperty).toInt() == int(Placement::Fill))
             element->setGeometry(m_body->rect());
 }
 
-void View::followOrientation()
-{
+void View::followOrientation() {
     if (m_state.isEmpty() || width() <= 0 || height() <= 0)
         return;
     const QString state = width() > height() ? QStringLiteral("landscape") : QStringLiteral("portrait");
@@ -142,15 +126,13 @@ void View::followOrientation()
     enterState(state);
 }
 
-bool View::eventFilter(QObject* watched, QEvent* event)
-{
+bool View::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_body && event->type() == QEvent::Resize)
         placeElements();
     return QWidget::eventFilter(watched, event);
 }
 
-void View::resizeEvent(QResizeEvent* event)
-{
+void View::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     followOrientation();
     sizeChanged();

@@ -9,8 +9,7 @@
 
 ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
     : QWidget(view)
-    , m_panel(new QWidget(this))
-{
+    , m_panel(new QWidget(this)) {
     setObjectName(QStringLiteral("viewMenu"));
     setAttribute(Qt::WA_StyledBackground);
     m_panel->setObjectName(QStringLiteral("viewMenuPanel"));
@@ -34,23 +33,20 @@ ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
     view->installEventFilter(this);
 }
 
-void ViewMenu::mousePressEvent(QMouseEvent* event)
-{
+void ViewMenu::mousePressEvent(QMouseEvent* event) {
     if (!m_panel->geometry().contains(event->position().toPoint())) {
         hide();
         deleteLater();
     }
 }
 
-void ViewMenu::resizeEvent(QResizeEvent* event)
-{
+void ViewMenu::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     const int panelHeight = m_panel->sizeHint().height();
     m_panel->setGeometry(0, height() - panelHeight, width(), panelHeight);
 }
 
-bool ViewMenu::eventFilter(QObject* watched, QEvent* event)
-{
+bool ViewMenu::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
     return QWidget::eventFilter(watched, event);

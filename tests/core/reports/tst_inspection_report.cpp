@@ -16,24 +16,21 @@ const QString unknown = QStringLiteral("Unable To Determine");
 const QString na = QStringLiteral("N/A");
 
 Record finding(const QString& detail, const QString& result = QStringLiteral("N/A"), const QString& note = {},
-               const QVariant& image = {})
-{
+               const QVariant& image = {}) {
     return {{"PartDetail", detail},
             {"Result", result},
             {"UserNote", note.isNull() ? QString(QLatin1String("")) : note},
             {"image", image}};
 }
 
-QList<Record> plainFindings(const QString& prefix, int count)
-{
+QList<Record> plainFindings(const QString& prefix, int count) {
     QList<Record> list;
     for (int i = 1; i <= count; ++i)
         list.append(finding(QStringLiteral("%1Item%2").arg(prefix).arg(i)));
     return list;
 }
 
-QByteArray jpeg(int width, int height, QColor colour = Qt::darkCyan)
-{
+QByteArray jpeg(int width, int height, QColor colour = Qt::darkCyan) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
@@ -44,21 +41,18 @@ QByteArray jpeg(int width, int height, QColor colour = Qt::darkCyan)
 }
 
 // Baselines: a text's own; a multi-line cell's first line, from the cell's top.
-double cellBaseline(double top, double lineHeight, double size)
-{
+double cellBaseline(double top, double lineHeight, double size) {
     return top + lineHeight / 2 + 0.3 * size * 25.4 / 72;
 }
 
-bool near(double a, double b, double tolerance = 0.3)
-{
+bool near(double a, double b, double tolerance = 0.3) {
     return qAbs(a - b) <= tolerance;
 }
 
 // One report drawn from in-memory components and findings, on temporary roots.
 struct Report {
     QTemporaryDir dir;
-    Storage storage{qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT"), dir.filePath("private"),
-                    dir.filePath("shared")};
+    Storage storage{qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT"), dir.filePath("private"), dir.filePath("shared")};
     Record record{{"ID", 7},
                   {"Name", "Jane Doe"},
                   {"Address", "12 Ember Lane"},
@@ -71,28 +65,30 @@ struct Report {
                   {"Montha", "3"},
                   {"Daya", "5"},
                   {"Yeara", "2027"}};
-    Record profile{{"BusinessName", "Acme Chimney"}, {"Contact", "Pat Sweep"}, {"Address", "1 Flue Rd"},
-                   {"City", "Paris"},                {"State", "ON"},          {"Zip", "N3L 2A1"},
-                   {"Phone", "555-0100"},            {"Email", "pat@acme.example"}, {"logoFile", ""}};
+    Record profile{{"BusinessName", "Acme Chimney"},
+                   {"Contact", "Pat Sweep"},
+                   {"Address", "1 Flue Rd"},
+                   {"City", "Paris"},
+                   {"State", "ON"},
+                   {"Zip", "N3L 2A1"},
+                   {"Phone", "555-0100"},
+                   {"Email", "pat@acme.example"},
+                   {"logoFile", ""}};
     QList<Record> components;
     QMap<QString, QList<Record>> findings;
 
-    void addComponent(const QString& name, const QList<Record>& list, const QString& type = "Masonry Chimney")
-    {
+    void addComponent(const QString& name, const QList<Record>& list, const QString& type = "Masonry Chimney") {
         components.append({{"PartName", name}, {"PartType", type}});
         findings.insert(name, list);
     }
-    void addPhoto(const QString& name, const QByteArray& bytes)
-    {
+    void addPhoto(const QString& name, const QByteArray& bytes) {
         storage.write(Storage::Root::Shared, "Inspections/7/" + name, bytes);
     }
-    bool draw(PdfDocument& pdf)
-    {
+    bool draw(PdfDocument& pdf) {
         InspectionReport report(storage, record, profile);
         return report.draw(pdf, components, [this](const QString& name) { return findings.value(name); });
     }
-    PdfProbe probe()
-    {
+    PdfProbe probe() {
         PdfDocument pdf;
         if (!draw(pdf))
             return PdfProbe(QString());
@@ -128,8 +124,7 @@ private slots:
     void fileName();
 };
 
-void InspectionReportTest::coverCarriesTheRecordAndTheBusiness()
-{
+void InspectionReportTest::coverCarriesTheRecordAndTheBusiness() {
     Report r;
     const PdfProbe probe = r.probe();
     QVERIFY(probe.isValid());
@@ -155,8 +150,8 @@ void InspectionReportTest::coverCarriesTheRecordAndTheBusiness()
     const QStringList customer{"Jane Doe", "12 Ember Lane", "Brantford, ON N3T 5L4", "555-0142", "jane@example.com"};
     for (int i = 0; i < customer.size(); ++i)
         QCOMPARE(probe.lineAt(1, 195 + 5 * i, 11, 0.4).left(customer[i].size()), customer[i]);
-    const QStringList business{"Acme Chimney", "1 Flue Rd", "Paris, ON N3L 2A1", "555-0100", "pat@acme.example",
-                               "Inspected By: Pat Sweep"};
+    const QStringList business{"Acme Chimney", "1 Flue Rd",        "Paris, ON N3L 2A1",
+                               "555-0100",     "pat@acme.example", "Inspected By: Pat Sweep"};
     for (int i = 0; i < business.size(); ++i)
         QVERIFY2(probe.lineAt(1, 195 + 5 * i, 11, 0.4).endsWith(business[i]), qPrintable(business[i]));
 
@@ -175,19 +170,22 @@ void InspectionReportTest::coverCarriesTheRecordAndTheBusiness()
     QVERIFY(probe.pictures().isEmpty());
 }
 
-void InspectionReportTest::levelSentence_data()
-{
+void InspectionReportTest::levelSentence_data() {
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("start");
-    QTest::newRow("1") << "Level 1" << "A Level 1 Inspection includes, but is not limited to";
-    QTest::newRow("2") << "Level 2" << "A Level 2 Inspection includes a general inspection of visually";
-    QTest::newRow("3") << "Level 3" << "A Level 3 Inspection includes a inspection of visually";
-    QTest::newRow("unknown") << "Unknown" << "";
-    QTest::newRow("lower case") << "level 1" << "";
+    QTest::newRow("1") << "Level 1"
+                       << "A Level 1 Inspection includes, but is not limited to";
+    QTest::newRow("2") << "Level 2"
+                       << "A Level 2 Inspection includes a general inspection of visually";
+    QTest::newRow("3") << "Level 3"
+                       << "A Level 3 Inspection includes a inspection of visually";
+    QTest::newRow("unknown") << "Unknown"
+                             << "";
+    QTest::newRow("lower case") << "level 1"
+                                << "";
 }
 
-void InspectionReportTest::levelSentence()
-{
+void InspectionReportTest::levelSentence() {
     QFETCH(QString, level);
     QFETCH(QString, start);
     Report r;
@@ -205,8 +203,7 @@ void InspectionReportTest::levelSentence()
     }
 }
 
-void InspectionReportTest::logo_data()
-{
+void InspectionReportTest::logo_data() {
     QTest::addColumn<QString>("logoFile");
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<bool>("placed");
@@ -216,8 +213,7 @@ void InspectionReportTest::logo_data()
     QTest::newRow("empty") << "" << false << false;
 }
 
-void InspectionReportTest::logo()
-{
+void InspectionReportTest::logo() {
     QFETCH(QString, logoFile);
     QFETCH(bool, fileThere);
     QFETCH(bool, placed);
@@ -239,8 +235,7 @@ void InspectionReportTest::logo()
     }
 }
 
-void InspectionReportTest::tallLogoKeepsClearOfTheTitle()
-{
+void InspectionReportTest::tallLogoKeepsClearOfTheTitle() {
     Report r;
     r.storage.write(Storage::Root::Private, "tall.jpg", jpeg(100, 400));
     r.profile["logoFile"] = "tall.jpg";
@@ -251,8 +246,7 @@ void InspectionReportTest::tallLogoKeepsClearOfTheTitle()
     QCOMPARE(colourAt(95, 99.5), QColor(Qt::white));
 }
 
-void InspectionReportTest::componentsComeInGroupsOfFour_data()
-{
+void InspectionReportTest::componentsComeInGroupsOfFour_data() {
     QTest::addColumn<int>("components");
     QTest::addColumn<int>("pages");
     QTest::addColumn<int>("pageOfLast");
@@ -264,8 +258,7 @@ void InspectionReportTest::componentsComeInGroupsOfFour_data()
     QTest::newRow("nine") << 9 << 4 << 4 << 32.0;
 }
 
-void InspectionReportTest::componentsComeInGroupsOfFour()
-{
+void InspectionReportTest::componentsComeInGroupsOfFour() {
     QFETCH(int, components);
     QFETCH(int, pages);
     QFETCH(int, pageOfLast);
@@ -286,8 +279,7 @@ void InspectionReportTest::componentsComeInGroupsOfFour()
     QVERIFY(near(item.x, 25) && near(item.baseline(12), yOfLast + 15));
 }
 
-void InspectionReportTest::fifteenFindingsThenAContinuationPage()
-{
+void InspectionReportTest::fifteenFindingsThenAContinuationPage() {
     Report r;
     r.addComponent("Chimney", plainFindings("Check", 17));
     const PdfProbe probe = r.probe();
@@ -306,8 +298,7 @@ void InspectionReportTest::fifteenFindingsThenAContinuationPage()
     QVERIFY(near(probe.find(3, "CheckItem17").baseline(12), 65));
 }
 
-void InspectionReportTest::notesAndPhotosMoveOnToAContinuationPage()
-{
+void InspectionReportTest::notesAndPhotosMoveOnToAContinuationPage() {
     Report r;
     QList<Record> list;
     for (int i = 1; i <= 4; ++i) {
@@ -346,8 +337,7 @@ void InspectionReportTest::notesAndPhotosMoveOnToAContinuationPage()
     }
 }
 
-void InspectionReportTest::componentBelowTheLimitStartsANewPage()
-{
+void InspectionReportTest::componentBelowTheLimitStartsANewPage() {
     Report r;
     r.addComponent("Alpha", plainFindings("A", 11));
     r.addComponent("Beta", plainFindings("B", 1));
@@ -359,21 +349,24 @@ void InspectionReportTest::componentBelowTheLimitStartsANewPage()
     QVERIFY(near(probe.find(3, "BItem1").baseline(12), 45));
 }
 
-void InspectionReportTest::stepsOfAFinding_data()
-{
+void InspectionReportTest::stepsOfAFinding_data() {
     QTest::addColumn<QString>("note");
     QTest::addColumn<QString>("photo");
     QTest::addColumn<bool>("photoThere");
     QTest::addColumn<double>("step");
-    QTest::newRow("neither") << "" << "" << false << 15.0;
-    QTest::newRow("photo") << "" << "5shot.jpg" << true << 62.0;
-    QTest::newRow("note") << "Loose brick" << "" << false << 62.0;
-    QTest::newRow("note and photo") << "Loose brick" << "5shot.jpg" << true << 62.0;
-    QTest::newRow("missing photo") << "" << "5shot.jpg" << false << 15.0;
+    QTest::newRow("neither") << ""
+                             << "" << false << 15.0;
+    QTest::newRow("photo") << ""
+                           << "5shot.jpg" << true << 62.0;
+    QTest::newRow("note") << "Loose brick"
+                          << "" << false << 62.0;
+    QTest::newRow("note and photo") << "Loose brick"
+                                    << "5shot.jpg" << true << 62.0;
+    QTest::newRow("missing photo") << ""
+                                   << "5shot.jpg" << false << 15.0;
 }
 
-void InspectionReportTest::stepsOfAFinding()
-{
+void InspectionReportTest::stepsOfAFinding() {
     QFETCH(QString, note);
     QFETCH(QString, photo);
     QFETCH(bool, photoThere);
@@ -381,8 +374,8 @@ void InspectionReportTest::stepsOfAFinding()
     Report r;
     if (photoThere)
         r.addPhoto(photo, jpeg(80, 60));
-    r.addComponent("Stove", {finding("First", ok, note, photo.isEmpty() ? QVariant() : QVariant(photo)),
-                             finding("Second", ok)});
+    r.addComponent("Stove",
+                   {finding("First", ok, note, photo.isEmpty() ? QVariant() : QVariant(photo)), finding("Second", ok)});
     const PdfProbe probe = r.probe();
     QVERIFY(near(probe.find(2, "Second").baseline(12), 47 + step));
     QCOMPARE(probe.find(2, "Picture:").page, photoThere ? 2 : 0);
@@ -390,8 +383,7 @@ void InspectionReportTest::stepsOfAFinding()
     QCOMPARE(probe.pictures().size(), 2 + (photoThere ? 2 : 0));
 }
 
-void InspectionReportTest::pageNumbersRunThroughEveryPage()
-{
+void InspectionReportTest::pageNumbersRunThroughEveryPage() {
     Report r;
     for (int i = 1; i <= 5; ++i) {
         QList<Record> list{finding(QStringLiteral("Item%1").arg(i))};
@@ -418,8 +410,7 @@ void InspectionReportTest::pageNumbersRunThroughEveryPage()
     QVERIFY(probe.lineAt(6, 270, 12).contains("5p.jpg"));
 }
 
-void InspectionReportTest::resultIcons_data()
-{
+void InspectionReportTest::resultIcons_data() {
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QColor>("colour");
@@ -427,11 +418,11 @@ void InspectionReportTest::resultIcons_data()
     QTest::newRow("problem") << problem << "insflag.jpg" << QColor(0xC62828);
     QTest::newRow("unable") << unknown << "question.jpg" << QColor(0xB26A00);
     QTest::newRow("n/a") << na << "na.jpg" << QColor(0x9E9E9E);
-    QTest::newRow("other") << "inspected: no apparent problem" << "na.jpg" << QColor(0x9E9E9E);
+    QTest::newRow("other") << "inspected: no apparent problem"
+                           << "na.jpg" << QColor(0x9E9E9E);
 }
 
-void InspectionReportTest::resultIcons()
-{
+void InspectionReportTest::resultIcons() {
     QFETCH(QString, result);
     QFETCH(QString, icon);
     QFETCH(QColor, colour);
@@ -449,15 +440,13 @@ void InspectionReportTest::resultIcons()
              qPrintable(inside.name()));
 }
 
-void InspectionReportTest::unreadablePictureStopsTheDrawing_data()
-{
+void InspectionReportTest::unreadablePictureStopsTheDrawing_data() {
     QTest::addColumn<bool>("badLogo");
     QTest::newRow("photo") << false;
     QTest::newRow("logo") << true;
 }
 
-void InspectionReportTest::unreadablePictureStopsTheDrawing()
-{
+void InspectionReportTest::unreadablePictureStopsTheDrawing() {
     QFETCH(bool, badLogo);
     Report r;
     if (badLogo) {
@@ -470,16 +459,15 @@ void InspectionReportTest::unreadablePictureStopsTheDrawing()
     QVERIFY(!r.draw(pdf));
 }
 
-void InspectionReportTest::longTextsKeepToTheirRoom()
-{
+void InspectionReportTest::longTextsKeepToTheirRoom() {
     Report r;
     const QString longItem =
         "Clearance between the smoke chamber and the combustible framing around the fireplace surround";
     QString longNote;
     for (int i = 0; i < 30; ++i)
         longNote += QStringLiteral("word%1 is written here ").arg(i);
-    r.addComponent("A very long component name for the kitchen fireplace", {finding(longItem, problem, longNote),
-                                                                          finding("Next", ok)});
+    r.addComponent("A very long component name for the kitchen fireplace",
+                   {finding(longItem, problem, longNote), finding("Next", ok)});
     const PdfProbe probe = r.probe();
     for (const PdfProbe::Word& w : probe.wordsOnPage(2)) {
         if (w.text.startsWith("word") || w.text == "Inspector" || w.text == "Note:")
@@ -493,22 +481,27 @@ void InspectionReportTest::longTextsKeepToTheirRoom()
     QVERIFY(near(probe.find(2, "Next").baseline(12), 47 + 62));
 }
 
-void InspectionReportTest::fileName_data()
-{
+void InspectionReportTest::fileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("file");
-    QTest::newRow("plain") << "Jane Doe" << "JaneDoe.pdf";
-    QTest::newRow("spaces") << " Jane  Doe " << "JaneDoe.pdf";
-    QTest::newRow("only spaces") << "   " << ".pdf";
-    QTest::newRow("empty") << "" << ".pdf";
-    QTest::newRow("slashes") << "A/B\\C" << "ABC.pdf";
-    QTest::newRow("forbidden") << "a:b*c?d\"e<f>g|h\ti\nj" << "abcdefghij.pdf";
+    QTest::newRow("plain") << "Jane Doe"
+                           << "JaneDoe.pdf";
+    QTest::newRow("spaces") << " Jane  Doe "
+                            << "JaneDoe.pdf";
+    QTest::newRow("only spaces") << "   "
+                                 << ".pdf";
+    QTest::newRow("empty") << ""
+                           << ".pdf";
+    QTest::newRow("slashes") << "A/B\\C"
+                             << "ABC.pdf";
+    QTest::newRow("forbidden") << "a:b*c?d\"e<f>g|h\ti\nj"
+                               << "abcdefghij.pdf";
     QTest::newRow("kept") << QString::fromUtf8("Zoë O'Neil-2.\u00A0x") << QString::fromUtf8("ZoëO'Neil-2.\u00A0x.pdf");
-    QTest::newRow("case kept") << "McDONALD" << "McDONALD.pdf";
+    QTest::newRow("case kept") << "McDONALD"
+                               << "McDONALD.pdf";
 }
 
-void InspectionReportTest::fileName()
-{
+void InspectionReportTest::fileName() {
     QFETCH(QString, name);
     QFETCH(QString, file);
     QCOMPARE(InspectionReport::fileName(name), file);
