@@ -72,18 +72,18 @@ ChaseCoverEditor::ChaseCoverEditor(const Member& member)
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    for (const FieldSpec& spec : fields) {
-        if (spec.twoHolesOnly && !twoHoles)
+    for (const FieldSpec& wanted : fields) {
+        if (wanted.twoHolesOnly && !twoHoles)
             continue;
         auto* field = new TextInput;
-        field->setObjectName(QString::fromLatin1(spec.control));
+        field->setObjectName(QString::fromLatin1(wanted.control));
         // Values come in through the pop-ups, so a tap never brings up the device's keyboard here.
         field->setReadOnly(true);
-        const QString caption = QString::fromLatin1(spec.caption);
-        const bool isName = QLatin1String(spec.column) == QLatin1String("refName");
+        const QString caption = QString::fromLatin1(wanted.caption);
+        const bool isName = QLatin1String(wanted.column) == QLatin1String("refName");
         m_popUps->openOnTap(field, isName ? PopUpHost::Operation::String : PopUpHost::Operation::Number, caption);
         form->addRow(caption, field);
-        m_inputs << Input{QString::fromLatin1(spec.column), QString::fromLatin1(spec.parameter), field};
+        m_inputs << Input{QString::fromLatin1(wanted.column), QString::fromLatin1(wanted.parameter), field};
     }
     page->column()->addLayout(form);
     m_iDL->setObjectName(QStringLiteral("iDL"));

@@ -43,15 +43,15 @@ addCompany::addCompany() {
     iUser->setObjectName(QStringLiteral("iUser"));
     iUser->setWordWrap(true);
     page->column()->addWidget(iUser);
-    for (const FieldSpec& spec : fields) {
-        auto* caption = new QLabel(QString::fromLatin1(spec.caption));
+    for (const FieldSpec& wanted : fields) {
+        auto* caption = new QLabel(QString::fromLatin1(wanted.caption));
         caption->setProperty("secondary", true);
         auto* field = new TextInput;
-        field->setObjectName(QString::fromLatin1(spec.control));
-        field->setInputMethodHints(spec.hints);
+        field->setObjectName(QString::fromLatin1(wanted.control));
+        field->setInputMethodHints(wanted.hints);
         page->column()->addWidget(caption);
         page->column()->addWidget(field);
-        m_inputs << Input{QString::fromLatin1(spec.column), QString::fromLatin1(spec.parameter), field};
+        m_inputs << Input{QString::fromLatin1(wanted.column), QString::fromLatin1(wanted.parameter), field};
     }
     page->column()->addSpacing(8);
     auto* btnSave = new QPushButton(QStringLiteral("Save"));
