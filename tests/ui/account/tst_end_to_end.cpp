@@ -44,10 +44,7 @@ private:
 void EndToEndTest::accountLoginRelayAndReset() {
     ServiceStandIn services;
     QVERIFY(services.isRunning());
-    Fixture::Options options;
-    options.startServer = false;
-    options.settings = services.settings();
-    Fixture f(options);
+    Fixture f(services.fixtureOptions());
     f.app().http().addTrustedAuthorities(QSslCertificate::fromPath(ServiceStandIn::authorityFile()));
     QDir().mkpath(f.sharedPath("InspectionsToSend"));
     QFile report(f.sharedPath("InspectionsToSend/MaryAnnSmith.pdf"));
@@ -128,10 +125,7 @@ void EndToEndTest::accountLoginRelayAndReset() {
 void EndToEndTest::inspectionUploadIsReceived() {
     ServiceStandIn services;
     QVERIFY(services.isRunning());
-    Fixture::Options options;
-    options.startServer = false;
-    options.settings = services.settings();
-    Fixture f(options);
+    Fixture f(services.fixtureOptions());
     f.random.queued = {77};
     const Record record = storeInspection(f);
     f.start();

@@ -681,10 +681,7 @@ void ChaseCovers::secondOrderOfSameNameIsRefused() {
 void ChaseCovers::serviceStandInKeepsTheOrder() {
     ServiceStandIn services;
     QVERIFY(services.isRunning());
-    Fixture::Options options;
-    options.startServer = false;
-    options.settings = services.settings();
-    Fixture f(options);
+    Fixture f(services.fixtureOptions());
     f.clock.date = QDate(2015, 3, 4);
     f.clock.time = QTime(14, 7, 9);
     f.start();
