@@ -68,11 +68,7 @@ Flumora::~Flumora() {
 Flumora::Roots Flumora::rootsFrom(const QStringList& arguments) {
     const QString standardData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-#ifdef FLUMORA_BUILD_INSTALL_ROOT
     const QString builtInstall = QStringLiteral(FLUMORA_BUILD_INSTALL_ROOT);
-#else
-    const QString builtInstall;
-#endif
     const QString nextToBinary = QDir(QCoreApplication::applicationDirPath()).filePath("../share/flumora");
     Roots roots;
     roots.install = firstSet({argumentValue(arguments, "--install-root"), qEnvironmentVariable("FLUMORA_INSTALL_ROOT"),
