@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev
+    qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6svg6-dev qt6-svg-dev libsqlite3-dev sqlite3
     qt6-multimedia-dev qtkeychain-qt6-dev
     libhpdf-dev libcpp-httplib-dev
     poppler-utils fonts-dejavu-core openssl libssl-dev libjpeg-turbo-progs
