@@ -1,4 +1,5 @@
 #include "app/Flumora.h"
+#include "app/SelfTest.h"
 
 #include <QApplication>
 #include <QSslCertificate>
@@ -7,6 +8,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flumora"));
     QApplication::setOrganizationName(QStringLiteral("Flumora"));
+    if (SelfTest::requested(application.arguments()))
+        return SelfTest(application.arguments()).run();
     Flumora flumora(Flumora::rootsFrom(application.arguments()), Flumora::defaultSettings());
     // A service whose certificate comes from an authority of its own (such as the local stand-in
     // that scripts/run.sh starts) is trusted only when that authority is named here.

@@ -2,13 +2,34 @@
 
 #include "platform/view/Application.h"
 
+#include <QFileInfo>
 #include <QLabel>
+
+namespace {
+QStringList& missing() {
+    static QStringList paths;
+    return paths;
+}
+
+void noteIfMissing(const QString& path) {
+    if (missing().contains(path) || QFileInfo(path).isReadable())
+        return;
+    missing().append(path);
+    qWarning("Picture missing from the install folder: %s", qPrintable(path));
+}
+} // namespace
 
 QString assetPath(const QString& relative) {
     Application* app = Application::instance();
     if (!app || relative.isEmpty())
         return {};
-    return app->storage().path(Storage::Root::Install, relative);
+    const QString path = app->storage().path(Storage::Root::Install, relative);
+    noteIfMissing(path);
+    return path;
+}
+
+QStringList missingAssets() {
+    return missing();
 }
 
 QPixmap assetPixmap(const QString& relative) {
