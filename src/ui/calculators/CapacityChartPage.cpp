@@ -1,16 +1,23 @@
 #include "ui/calculators/CapacityChartPage.h"
 
 #include "core/calculators/GasVentTables.h"
+#include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "ui/calculators/CapacityChartModel.h"
+#include "ui/calculators/ChartTable.h"
 #include "ui/shell/Chrome.h"
 
-#include <QHeaderView>
+#include <QEvent>
 #include <QLabel>
-#include <QTableView>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using GasVentTables::Table;
+
+namespace {
+// The part of an upright screen left to the notes around the chart, where a drag scrolls the page.
+const int scrollStrip = 96;
+} // namespace
 
 struct CapacityChartPage::Member {
     QString name;
@@ -127,8 +134,7 @@ QString keyLegend(Table table) {
 }
 } // namespace
 
-CapacityChartPage::CapacityChartPage(const QString& name)
-    : m_table(new QTableView) {
+CapacityChartPage::CapacityChartPage(const QString& name) {
     const Member& m = member(name);
     setTitle(m.title);
     Chrome::chartMenu(this, false);
@@ -137,37 +143,27 @@ CapacityChartPage::CapacityChartPage(const QString& name)
         Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("gasVent.db"));
     const GasVentTables::Chart chart = GasVentTables::chart(database, m.table, m.diameters);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
-    column->addWidget(paragraph(m.description + QStringLiteral("."), false));
-    column->addWidget(paragraph(QStringLiteral("Capacities in thousands of Btu/h (MBH). ") + keyLegend(m.table) +
-                                    QStringLiteral("From ") + chart.codeTables + QStringLiteral("."),
-                                true));
+    auto* notes = new QWidget;
+    auto* noteColumn = new QVBoxLayout(notes);
+    noteColumn->setContentsMargins(0, 0, 0, 0);
+    noteColumn->setSpacing(8);
+    noteColumn->addWidget(paragraph(m.description + QStringLiteral("."), false));
+    noteColumn->addWidget(paragraph(QStringLiteral("Capacities in thousands of Btu/h (MBH). ") + keyLegend(m.table) +
+                                        QStringLiteral("From ") + chart.codeTables + QStringLiteral("."),
+                                    true));
 
-    m_table->setObjectName(QStringLiteral("chart"));
-    m_table->setModel(new CapacityChartModel(chart, m_table));
-    m_table->setAlternatingRowColors(true);
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
-    m_table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_table->verticalHeader()->setVisible(false);
-    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->verticalHeader()->setDefaultSectionSize(36);
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    m_table->horizontalHeader()->setDefaultSectionSize(58);
-    for (int key = 0; key < chart.keyHeadings.size(); ++key)
-        m_table->horizontalHeader()->resizeSection(key, 46);
-    column->addWidget(m_table, 1);
+    m_table = new ChartTable(int(chart.keyHeadings.size()), new CapacityChartModel(chart, this));
 
-    column->addWidget(paragraph(
+    auto* footnotes = new QWidget;
+    auto* footnoteColumn = new QVBoxLayout(footnotes);
+    footnoteColumn->setContentsMargins(0, 0, 0, 0);
+    footnoteColumn->setSpacing(8);
+    footnoteColumn->addWidget(paragraph(
         QStringLiteral("NR: not recommended or not applicable in the code table. %1: not given here; read it from "
                        "the code table.")
             .arg(QString::fromUtf8(CapacityChartModel::notGiven)),
         true));
-    column->addWidget(paragraph(
+    footnoteColumn->addWidget(paragraph(
         QStringLiteral("For listed Category I appliances (draft hood or fan-assisted, non-condensing) only. FAN: a "
                        "fan-assisted appliance, whose input must lie between FAN Min and FAN Max; NAT: a "
                        "natural-draft appliance with a draft hood. The code's rules around the table still apply: "
@@ -175,5 +171,49 @@ CapacityChartPage::CapacityChartPage(const QString& name)
                        "reading beyond the table. The figures are taken from reprints of the code tables: check "
                        "them against the code book in force before you size a vent."),
         true));
-    addElement(page);
+
+    m_notes = new Page;
+    m_notes->column()->addWidget(notes);
+    m_notes->column()->addWidget(footnotes);
+    m_notes->column()->addStretch(1);
+    auto* arrangement = new QWidget;
+    arrangement->setObjectName(QStringLiteral("chartArrangement"));
+    m_arrangement = new QHBoxLayout(arrangement);
+    m_arrangement->setContentsMargins(0, 0, 0, 0);
+    m_arrangement->setSpacing(0);
+    m_arrangement->addWidget(m_notes, 1);
+    arrangement->installEventFilter(this);
+    addElement(arrangement);
+}
+
+QTableView* CapacityChartPage::table() const {
+    return m_table;
+}
+
+bool CapacityChartPage::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_arrangement->parentWidget())
+        arrangeFor(static_cast<QResizeEvent*>(event)->size());
+    return View::eventFilter(watched, event);
+}
+
+// Upright, the chart stands between its notes and footnotes in one scrolling column, as tall as
+// the screen leaves after a strip that still scrolls the column; turned, the notes scroll in a
+// column of their own beside a chart of the full height.
+void CapacityChartPage::arrangeFor(const QSize& area) {
+    const bool turned = area.width() > area.height();
+    QVBoxLayout* column = m_notes->column();
+    if (turned) {
+        column->removeWidget(m_table);
+        m_table->setMinimumHeight(0);
+        m_table->setMaximumHeight(QWIDGETSIZE_MAX);
+        m_arrangement->addWidget(m_table, 3);
+        m_arrangement->setStretchFactor(m_notes, 2);
+        m_arrangement->setContentsMargins(0, 12, 12, 12);
+    } else {
+        m_arrangement->removeWidget(m_table);
+        column->insertWidget(1, m_table);
+        m_table->setFixedHeight(area.height() - scrollStrip);
+        m_arrangement->setStretchFactor(m_notes, 1);
+        m_arrangement->setContentsMargins(0, 0, 0, 0);
+    }
 }

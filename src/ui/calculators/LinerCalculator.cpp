@@ -15,6 +15,11 @@
 
 using FireplaceLiner::Kind;
 
+namespace {
+// The narrowest screen on which the form still has room beside the picture.
+const int sideBySideWidth = 560;
+} // namespace
+
 struct LinerCalculator::Member {
     Kind kind;
     // Width inputs with their captions; the height input py follows them.
@@ -82,9 +87,10 @@ LinerCalculator::LinerCalculator(Kind kind)
     addInput(QStringLiteral("py"), QStringLiteral("Height (in):"));
 
     auto* ratio = new QHBoxLayout;
-    ratio->addWidget(new QLabel(QStringLiteral("Flue to opening ratio:")));
+    auto* ratioCaption = new QLabel(QStringLiteral("Flue to opening ratio:"));
+    ratioCaption->setWordWrap(true);
+    ratio->addWidget(ratioCaption, 1);
     ratio->addWidget(m_tglRatiop);
-    ratio->addStretch(1);
     m_tglRatiop->setOn(true);
     connect(m_tglRatiop, &ToggleSwitch::toggled, this, &LinerCalculator::calculateLinerPortrait);
     m_form->addLayout(ratio);
@@ -97,6 +103,7 @@ LinerCalculator::LinerCalculator(Kind kind)
 
     m_lblSizep->setObjectName(QStringLiteral("lblSizep"));
     m_lblSizep->setAlignment(Qt::AlignCenter);
+    m_lblSizep->setWordWrap(true);
     m_lblSizep->setProperty("heading", true);
     m_form->addWidget(m_lblSizep);
     auto* note = new QLabel(QStringLiteral(
@@ -137,6 +144,12 @@ void LinerCalculator::calculateLinerPortrait() {
     const double divisor = m_tglRatiop->isOn() ? 10 : 12;
     if (const auto size = FireplaceLiner::linerSizeText(FireplaceLiner::openingArea(m_member.kind, opening), divisor))
         m_lblSizep->setText(*size);
+}
+
+void LinerCalculator::sizeChanged() {
+    // Screens without orientation states put the form beside the picture only where both fit.
+    if (m_member.portraitPicture.isEmpty())
+        m_arrangement->setDirection(width() >= sideBySideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void LinerCalculator::enterState(const QString& state) {

@@ -22,6 +22,7 @@ protected:
     explicit LinerCalculator(FireplaceLiner::Kind kind);
 
     void enterState(const QString& state) override;
+    void sizeChanged() override;
 
 private:
     struct Member;

@@ -62,6 +62,8 @@ private slots:
     void lettersKeepTheResultAndEmptyCountsAsZero();
     void linerOrientation_data();
     void linerOrientation();
+    void linerFitsThePhone_data();
+    void linerFitsThePhone();
     void heatShield_data();
     void heatShield();
     void thermix_data();
@@ -311,6 +313,41 @@ void tst_calculator_screens::linerOrientation() {
     Fixture::settle();
     QCOMPARE(f.current()->currentState(), QString("portrait"));
     QVERIFY(captions().contains(portraitWidthCaption));
+}
+
+void tst_calculator_screens::linerFitsThePhone_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QSize>("window");
+    for (const char* screen : {"fireplaceLinerCalc", "fireplace2LinerCalc", "fireplaceCLinerCalc",
+                               "fireplace3LinerCalc", "fireplaceFLinerCalc"})
+        for (const QSize size : {QSize(360, 640), QSize(640, 360), QSize(480, 800)})
+            QTest::addRow("%s, %d x %d", screen, size.width(), size.height()) << QString(screen) << size;
+}
+
+// Inputs, the ratio switch, Calculate and the result stand inside the window's width, so the
+// calculator is used without sideways scrolling.
+void tst_calculator_screens::linerFitsThePhone() {
+    QFETCH(QString, screen);
+    QFETCH(QSize, window);
+    Fixture f;
+    f.start();
+    f.app().window().resize(window);
+    Fixture::settle();
+    pushLinerCalculator(f, screen);
+    QVERIFY(f.type("px", "36"));
+    QVERIFY(f.type("py", "30"));
+    Fixture::settle();
+    QWidget* top = &f.app().window();
+    for (const char* id : {"px", "pxb", "pxc", "py", "tglRatiop", "btnCalcp", "lblSizep", "picture"}) {
+        QWidget* control = f.find(id);
+        if (!control)
+            continue;
+        const QRect box(control->mapTo(top, QPoint(0, 0)), control->size());
+        QVERIFY2(box.left() >= 0 && box.right() < window.width(), id);
+    }
+    auto* page = f.current()->findChild<QScrollArea*>();
+    QVERIFY(page);
+    QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
 }
 
 void tst_calculator_screens::heatShield_data() {

@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextTable>
 
 // The Useful Articles list and the three guides shown in the web view over the window.
 class GuidePages : public QObject {
@@ -28,6 +30,8 @@ private slots:
     void contentsLinksScrollToTheirSections_data();
     void contentsLinksScrollToTheirSections();
     void menuKeyDoesNothingOnAGuide();
+    void textWrapsAtTheViewsWidth_data();
+    void textWrapsAtTheViewsWidth();
 
 private:
     static WebView* webView(Fixture& f) { return f.app().window().findChild<WebView*>(QStringLiteral("swv")); }
@@ -225,6 +229,49 @@ void GuidePages::menuKeyDoesNothingOnAGuide() {
             !f.find<QWidget>(QStringLiteral("btnMainMenu"))->isVisible());
     QCOMPARE(f.currentClass(), QStringLiteral("DUGOil"));
     QCOMPARE(f.depth(), 3);
+}
+
+void GuidePages::textWrapsAtTheViewsWidth_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QSize>("window");
+    for (int row = 0; row < 3; ++row) {
+        QTest::addRow("guide %d, 360 x 640", row) << row << QSize(360, 640);
+        QTest::addRow("guide %d, 640 x 360", row) << row << QSize(640, 360);
+    }
+}
+
+// Every paragraph wraps inside the view, between words; only a table of several columns may be
+// wider than the view, and its cells never break a word either.
+void GuidePages::textWrapsAtTheViewsWidth() {
+    QFETCH(int, row);
+    QFETCH(QSize, window);
+    Fixture f;
+    f.start();
+    f.app().window().resize(window);
+    Fixture::settle();
+    openGuide(f, row);
+    WebView* swv = webView(f);
+    QVERIFY(swv);
+    QTextDocument* doc = swv->document();
+    QAbstractTextDocumentLayout* layout = doc->documentLayout();
+    const int width = swv->viewport()->width();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        const QTextTable* table = QTextCursor(block).currentTable();
+        const QRectF box = layout->blockBoundingRect(block);
+        const QTextLayout* lines = block.layout();
+        const QString text = block.text();
+        for (int i = 0; i < lines->lineCount(); ++i) {
+            const QTextLine line = lines->lineAt(i);
+            const bool blank = text.mid(line.textStart(), line.textLength()).trimmed().isEmpty();
+            if (!blank && (!table || table->columns() == 1))
+                QVERIFY2(box.left() + line.naturalTextRect().right() <= width + 1, qPrintable(text));
+            if (i + 1 < lines->lineCount()) {
+                const int end = line.textStart() + line.textLength();
+                QVERIFY2(!(text.at(end - 1).isLetterOrNumber() && text.at(end).isLetterOrNumber()),
+                         qPrintable(text.mid(line.textStart(), line.textLength())));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(GuidePages)
