@@ -10,14 +10,12 @@ PendingCall* CheckUser::ValidateUser(const QString& u, const QString& p) {
 
 CheckUser::Reading CheckUser::read(const QVariantList& reply, const QString& typedEmail) {
     const QVariant first = reply.value(0);
-    if (!first.isValid() || first.isNull())
+    if (first.typeId() == QMetaType::Bool)
+        return first.toBool() ? Reading::WrongPassword : Reading::WrongEmail;
+    if (first.typeId() != QMetaType::QVariantMap)
         return Reading::Unreadable;
-    if (!readsAsTrue(first))
-        return Reading::WrongEmail;
-    if (first.typeId() == QMetaType::QVariantMap) {
-        const QVariant email = first.toMap().value(QStringLiteral("email"));
-        if (email.typeId() == QMetaType::QString && email.toString() == typedEmail)
-            return Reading::LoggedIn;
-    }
+    const QVariant email = first.toMap().value(QStringLiteral("email"));
+    if (email.typeId() == QMetaType::QString && email.toString() == typedEmail)
+        return Reading::LoggedIn;
     return Reading::WrongPassword;
 }

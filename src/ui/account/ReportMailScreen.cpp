@@ -107,9 +107,13 @@ void ReportMailScreen::killFile() {
     btnCancel->setText(QStringLiteral("OK"));
 }
 
+// The report stays where it is and the screen keeps what was typed, so Send may be tried again.
 void ReportMailScreen::killProcess() {
-    alert->setText(QStringLiteral("There was an error, transmission failed!"));
-    killFile();
+    alert->setText(QStringLiteral("There was an error, transmission failed! ") +
+                   QString::fromLatin1(Http::failureMessage));
+    removeElementAt(allElements);
+    btnSend->setEnabled(true);
+    btnCancel->setEnabled(true);
 }
 
 void ReportMailScreen::btnCancel_clickHandler() {
