@@ -12,8 +12,8 @@ class CheckUser {
 public:
     enum class Reading { WrongEmail, LoggedIn, WrongPassword, Unreadable };
 
-    // What a login reply means for the e-mail as the field holds it now: false is an unknown
-    // e-mail; a record whose `email` equals it exactly is a login; true or another record is a wrong
+    // What a login reply means for the e-mail as the field holds it now: false (or 0, or the empty
+    // text) is an unknown e-mail; a record whose `email` equals it exactly is a login; true or another record is a wrong
     // password; anything else (missing, null, a number, a text, a list) is no answer at all.
     static Reading read(const QVariantList& reply, const QString& typedEmail);
 
