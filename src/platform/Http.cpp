@@ -1,5 +1,7 @@
 #include "platform/Http.h"
 
+#include "platform/Logging.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QHttpMultiPart>
@@ -17,6 +19,7 @@
 
 namespace {
 const QString noAddress = QStringLiteral("no valid service address");
+const char* const tooLarge = "flumora.tooLarge";
 
 // A value for a quoted parameter of a part header: no line breaks, no closing quote.
 QByteArray quotedParameter(const QString& text) {
@@ -173,6 +176,7 @@ void Http::addTrustedAuthorities(const QList<QSslCertificate>& authorities) {
 }
 
 void Http::prepare(QNetworkRequest& request) const {
+    request.setTransferTimeout(m_stallTimeoutMs);
     if (m_extraAuthorities.isEmpty() || request.url().scheme() != QLatin1String("https"))
         return;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -190,18 +194,31 @@ void Http::follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, 
     }
     // The reply is released when it ends, whether or not its context is still there to hear it.
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
-    connect(reply, &QNetworkReply::finished, context, [reply, onReply, onFailure] {
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64 total) {
+        if (received > maxReplyBytes || total > maxReplyBytes) {
+            reply->setProperty(tooLarge, true);
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::finished, context, [this, reply, onReply, onFailure] {
         const QString failure = failureOf(reply);
         if (failure.isEmpty()) {
             if (onReply)
                 onReply(reply->readAll());
-        } else if (onFailure) {
-            onFailure(failure);
+            return;
         }
+        qCWarning(lcNet).noquote() << reply->request().url().toDisplayString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)
+                                   << "failed:" << failure;
+        if (onFailure)
+            onFailure(failure);
     });
 }
 
-QString Http::failureOf(QNetworkReply* reply) {
+QString Http::failureOf(QNetworkReply* reply) const {
+    if (reply->property(tooLarge).toBool())
+        return QStringLiteral("reply larger than %1 bytes").arg(maxReplyBytes);
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("no progress within %1 ms").arg(m_stallTimeoutMs);
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -20,7 +20,8 @@ class QNetworkRequest;
 // Requests that report back take a context object (never null): their handlers run on the event
 // thread and only while the context is alive, so a reply that arrives after its screen has gone acts on nothing.
 // A TLS error always fails the request; only the system's authorities and those added with
-// addTrustedAuthorities() are trusted.
+// addTrustedAuthorities() are trusted. A request that moves no byte for stallTimeout() (connecting,
+// sending or receiving) fails, and so does a reply body larger than maxReplyBytes.
 class Http : public QObject {
     Q_OBJECT
 public:
@@ -43,10 +44,19 @@ public:
 
     // The field name of the file part, one for every upload of the app.
     static constexpr const char* fileFieldName = "Filedata";
+    static constexpr int defaultStallTimeoutMs = 30000;
+    // What a screen tells the user when a request fails.
+    static constexpr const char* failureMessage = "Could not reach the service. Check the connection and try again.";
+    // Every reply the app reads is a few lines; a longer one is not what any call expects.
+    static constexpr qint64 maxReplyBytes = 1024 * 1024;
 
     explicit Http(QObject* parent = nullptr);
 
     QNetworkAccessManager* manager() const { return m_manager; }
+
+    // How long a request may go without progress before it fails; for requests sent afterwards.
+    void setStallTimeout(int milliseconds) { m_stallTimeoutMs = milliseconds; }
+    int stallTimeout() const { return m_stallTimeoutMs; }
 
     // The URL base + path with every key and value percent-encoded (`+` included), or an
     // invalid URL when the base is empty or not an http(s) address.
@@ -89,8 +99,9 @@ public:
 private:
     void prepare(QNetworkRequest& request) const;
     void follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, FailureHandler onFailure);
-    static QString failureOf(QNetworkReply* reply);
+    QString failureOf(QNetworkReply* reply) const;
 
     QNetworkAccessManager* m_manager;
     QList<QSslCertificate> m_extraAuthorities;
+    int m_stallTimeoutMs = defaultStallTimeoutMs;
 };

@@ -22,7 +22,7 @@ bool Storage::makeDirectory(Root root, const QString& relative) const {
 }
 
 QStringList Storage::list(Root root, const QString& relative) const {
-    return QDir(path(root, relative)).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(path(root, relative)).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 QByteArray Storage::read(Root root, const QString& relative, bool* ok) const {
@@ -82,9 +82,20 @@ QString Storage::copyTemplate(const QString& fileName) const {
 QString Storage::sanitizeFileName(const QString& name) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     QString result;
-    result.reserve(name.size());
-    for (const QChar c : name)
-        if (!forbidden.contains(c) && c.category() != QChar::Other_Control)
-            result += c;
+    qsizetype bytes = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            continue;
+        // A surrogate pair is one character of four UTF-8 bytes, kept or cut whole.
+        const bool pair = c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const int size = pair ? 4 : c.unicode() < 0x80 ? 1 : c.unicode() < 0x800 ? 2 : 3;
+        if (bytes + size > maxFileNameBytes)
+            break;
+        bytes += size;
+        result += c;
+        if (pair)
+            result += name.at(++i);
+    }
     return result;
 }

@@ -16,6 +16,7 @@ public:
 
     bool exists(Root root, const QString& relative) const;
     bool makeDirectory(Root root, const QString& relative) const;
+    // Every file of the folder, hidden ones included, by name.
     QStringList list(Root root, const QString& relative) const;
     QByteArray read(Root root, const QString& relative, bool* ok = nullptr) const;
     bool write(Root root, const QString& relative, const QByteArray& bytes) const;
@@ -27,8 +28,12 @@ public:
     // Returns the private copy's path, or an empty text when it is missing and cannot be made.
     QString copyTemplate(const QString& fileName) const;
 
+    // The longest name, in UTF-8 bytes, that sanitizeFileName() gives: room is left within the
+    // 255 bytes of a file-name component for what callers add (a date, an extension).
+    static constexpr qsizetype maxFileNameBytes = 120;
+
     // Drops every character that cannot stand in one file-name component:
-    // / \ : * ? " < > | and the control characters.
+    // / \ : * ? " < > | and the control characters; then cuts the rest to maxFileNameBytes.
     static QString sanitizeFileName(const QString& name);
 
 private:

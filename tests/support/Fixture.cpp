@@ -1,11 +1,13 @@
 #include "support/Fixture.h"
 
 #include "platform/controls/DropDownList.h"
+#include "platform/controls/Toast.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewChrome.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -175,4 +177,13 @@ QStringList Fixture::elementNames() {
                                                   : element->objectName());
     }
     return names;
+}
+
+QStringList Fixture::toasts() {
+    QStringList texts;
+    View* view = current();
+    for (int i = 0; view && i < view->numElements(); ++i)
+        if (auto* toast = qobject_cast<Toast*>(view->elementAt(i)))
+            texts << toast->findChild<QLabel*>(QStringLiteral("toastText"))->text();
+    return texts;
 }

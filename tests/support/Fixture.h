@@ -68,6 +68,8 @@ public:
     bool chooseMenuItem(const QString& itemId);
     // Object names (or class names) of the current screen's elements, in list order.
     QStringList elementNames();
+    // The texts of the Toasts the current screen shows, oldest first.
+    QStringList toasts();
 
     // Paths below the roots.
     QString privatePath(const QString& rel = {}) { return storage().path(Storage::Root::Private, rel); }

@@ -209,7 +209,7 @@ void MakerStandIn::answer(QTcpSocket* socket, const Reply& reply) {
     out += "Content-Type: " + reply.contentType + "\r\n";
     out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
     out += "Connection: close\r\n\r\n";
-    out += reply.body;
+    out += reply.truncate ? reply.body.left(reply.body.size() / 2) : reply.body;
     socket->write(out);
     socket->disconnectFromHost();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTcpServer>
+#include <QVariant>
 
 // A stand-in for the maker's web services on 127.0.0.1 that records every request and answers
 // each path as it is told (200 with an empty body unless set otherwise).
@@ -39,6 +40,9 @@ public:
         bool drop = false;
         // When true, the request is recorded and its answer waits for releaseHeld().
         bool hold = false;
+        // When true, the headers announce the whole body but only its first half is sent before
+        // the connection closes.
+        bool truncate = false;
     };
 
     explicit MakerStandIn(QObject* parent = nullptr);
@@ -77,3 +81,5 @@ private:
     QList<Request> m_requests;
     QList<QPair<QPointer<QTcpSocket>, QString>> m_held;
 };
+
+Q_DECLARE_METATYPE(MakerStandIn::Reply)

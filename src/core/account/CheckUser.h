@@ -13,8 +13,8 @@ public:
     enum class Reading { WrongEmail, LoggedIn, WrongPassword, Unreadable };
 
     // What a login reply means for the e-mail as the field holds it now: false (or 0, or the empty
-    // text) is an unknown e-mail; a record whose `email` equals it exactly is a login; a missing or
-    // null first element says nothing; anything else is a wrong password.
+    // text) is an unknown e-mail; a record whose `email` equals it exactly is a login; true or another record is a wrong
+    // password; anything else (missing, null, a number, a text, a list) is no answer at all.
     static Reading read(const QVariantList& reply, const QString& typedEmail);
 
     static constexpr const char* path = "/sync/checkLoginP.php";

@@ -1,18 +1,28 @@
 #include "core/account/ServiceCall.h"
 
 #include "platform/Http.h"
+#include "platform/Logging.h"
 
 PendingCall* PendingCall::postAccountForm(Http& http, const QString& base, const QString& path, const QString& u,
                                           const QString& p, Decoding decoding) {
     auto* call = new PendingCall;
-    http.postForm(base, path, {{QStringLiteral("u"), u}, {QStringLiteral("p"), p}}, call,
-                  [call, decoding](const QByteArray& body) {
-                      bool ok = false;
-                      const QVariantList values =
-                          decoding == Decoding::Json ? Http::decodeJson(body, &ok) : Http::decodeXml(body, &ok);
-                      if (ok)
-                          emit call->replied(values);
-                  });
+    http.postForm(
+        base, path, {{QStringLiteral("u"), u}, {QStringLiteral("p"), p}}, call,
+        [call, decoding](const QByteArray& body) {
+            bool ok = false;
+            const QVariantList values =
+                decoding == Decoding::Json ? Http::decodeJson(body, &ok) : Http::decodeXml(body, &ok);
+            // Every JSON reply of the service is an array; any other document is not its answer.
+            if (decoding == Decoding::Json)
+                ok = ok && body.trimmed().startsWith('[');
+            if (ok) {
+                emit call->replied(values);
+            } else {
+                qCWarning(lcNet) << "undecodable reply of" << body.size() << "bytes";
+                emit call->failed(QStringLiteral("undecodable reply"));
+            }
+        },
+        [call](const QString& reason) { emit call->failed(reason); });
     return call;
 }
 
@@ -30,23 +40,19 @@ void ResultHolder::setToken(PendingCall* call) {
             handler();
         }
     });
+    connect(call, &PendingCall::failed, this, [this, call](const QString& reason) {
+        call->deleteLater();
+        if (m_onFailure) {
+            const FailureHandler onFailure = m_onFailure;
+            onFailure(reason);
+        }
+    });
 }
 
-bool readsAsTrue(const QVariant& value) {
-    if (!value.isValid() || value.isNull())
+std::optional<bool> literalTruth(const QVariant& value) {
+    if (!value.isValid())
         return false;
-    switch (value.typeId()) {
-    case QMetaType::Bool:
+    if (value.typeId() == QMetaType::Bool)
         return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return value.toDouble() != 0.0;
-    case QMetaType::QString:
-        return !value.toString().isEmpty();
-    default:
-        return true;
-    }
+    return std::nullopt;
 }

@@ -4,11 +4,15 @@
 #include <QVariantList>
 
 #include <functional>
+#include <optional>
 
 class Http;
 
 // A call to the account service that has been sent and not yet answered. It is handed to a
-// ResultHolder, which owns it from then on; a reply that cannot be decoded is never delivered.
+// ResultHolder, which owns it from then on. It ends once, with replied or with failed: a request
+// that fails (no connection, no progress for the client's time-out, an HTTP error status) and a
+// reply that cannot be decoded (a JSON reply that is not an array, text that is not well-formed
+// XML) are failures.
 class PendingCall : public QObject {
     Q_OBJECT
 public:
@@ -20,20 +24,29 @@ public:
 
 signals:
     void replied(const QVariantList& values);
+    void failed(const QString& reason);
 };
 
 // Keeps the last decoded reply of one operation and calls the handler attached at the time the
-// reply arrives (none: the reply is kept and nothing else happens). One handler at a time:
-// attaching again replaces it, so a reply never runs a handler twice.
+// reply arrives (none: the reply is kept and nothing else happens); a failed call calls the
+// failure handler attached with it and leaves the last reply as it was. One pair of handlers at a
+// time: attaching again replaces them, so a reply never runs a handler twice.
 class ResultHolder : public QObject {
     Q_OBJECT
 public:
     using Handler = std::function<void()>;
+    using FailureHandler = std::function<void(const QString& reason)>;
 
     explicit ResultHolder(QObject* parent = nullptr);
 
-    void attach(Handler handler) { m_handler = std::move(handler); }
-    void detach() { m_handler = nullptr; }
+    void attach(Handler handler, FailureHandler onFailure) {
+        m_handler = std::move(handler);
+        m_onFailure = std::move(onFailure);
+    }
+    void detach() {
+        m_handler = nullptr;
+        m_onFailure = nullptr;
+    }
     bool isAttached() const { return bool(m_handler); }
 
     // Takes the call over; its reply lands here. A call whose holder has gone delivers nothing.
@@ -45,9 +58,11 @@ public:
 
 private:
     Handler m_handler;
+    FailureHandler m_onFailure;
     QVariantList m_lastResult;
 };
 
-// How the account service's replies read as truth values: false, 0, the empty text, null and a
-// missing value are false; any other value (true, other numbers, other texts, records) is true.
-bool readsAsTrue(const QVariant& value);
+// A truth value of the account service's replies: only a boolean counts (the literal true or
+// false of the JSON or XML text); a missing value reads as false. Anything else (a number, a
+// text, a record, null) is not an answer: no value.
+std::optional<bool> literalTruth(const QVariant& value);

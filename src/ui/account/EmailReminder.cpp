@@ -1,5 +1,6 @@
 #include "ui/account/EmailReminder.h"
 
+#include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -38,13 +39,21 @@ void EmailReminder::btnReset_clickHandler() {
     bi->show();
     Application* app = Application::instance();
     app->http().get(app->setting(QStringLiteral("productServiceUrl")), QString::fromLatin1(path),
-                    {{QStringLiteral("email"), e->text()}}, this, [this](const QByteArray&) { confirm(); });
+                    {{QStringLiteral("email"), e->text()}}, this, [this](const QByteArray&) { confirm(); },
+                    [this](const QString&) { requestFailed(); });
 }
 
 void EmailReminder::confirm() {
     bi->hide();
     alert->setText(QStringLiteral("Reset email sent, please check your email."));
     btnCancel->setText(QStringLiteral("OK"));
+    btnCancel->setEnabled(true);
+}
+
+void EmailReminder::requestFailed() {
+    bi->hide();
+    alert->setText(QString::fromLatin1(Http::failureMessage));
+    btnReset->setEnabled(true);
     btnCancel->setEnabled(true);
 }
 

@@ -19,6 +19,7 @@ private:
     void btnReset_clickHandler();
     void btnCancel_clickHandler();
     void confirm();
+    void requestFailed();
 
     QLineEdit* e;
     QLabel* alert;

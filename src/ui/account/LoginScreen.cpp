@@ -1,5 +1,6 @@
 #include "ui/account/LoginScreen.h"
 
+#include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -99,7 +100,7 @@ void LoginScreen::btnLogin_clickHandler() {
         return;
     }
     biBusy->show();
-    ValidateUserResult.attach([this] { confirmUser(); });
+    ValidateUserResult.attach([this] { confirmUser(); }, [this](const QString&) { loginFailed(); });
     validateUser();
 }
 
@@ -109,8 +110,10 @@ void LoginScreen::validateUser() {
 
 void LoginScreen::confirmUser() {
     const CheckUser::Reading reading = CheckUser::read(ValidateUserResult.lastResult(), tiEmail->text());
-    if (reading == CheckUser::Reading::Unreadable)
+    if (reading == CheckUser::Reading::Unreadable) {
+        loginFailed();
         return;
+    }
     biBusy->hide();
     ValidateUserResult.detach();
     if (reading == CheckUser::Reading::WrongEmail) {
@@ -123,6 +126,13 @@ void LoginScreen::confirmUser() {
         m_store.reset();
         commenceSending(email);
     }
+}
+
+// No answer, or one that is not a login reply: nothing is judged, and the user may try again.
+void LoginScreen::loginFailed() {
+    biBusy->hide();
+    ValidateUserResult.detach();
+    lblAlert->setText(QString::fromLatin1(Http::failureMessage));
 }
 
 void LoginScreen::rememberAccount() {

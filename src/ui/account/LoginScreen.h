@@ -33,6 +33,7 @@ private:
     void fillPassword(bool found, const QString& secret, const QVariant& rowPass);
     void validateUser();
     void confirmUser();
+    void loginFailed();
     void rememberAccount();
 
     void btnLogin_clickHandler();

@@ -107,9 +107,16 @@ void ReportMailScreen::killFile() {
     btnCancel->setText(QStringLiteral("OK"));
 }
 
+// The report stays where it is and the screen keeps what was typed, so Send may be tried again.
 void ReportMailScreen::killProcess() {
-    alert->setText(QStringLiteral("There was an error, transmission failed!"));
-    killFile();
+    const QFileInfo report(fileToSend);
+    const QString why = report.isFile() && report.isReadable()
+                            ? QString::fromLatin1(Http::failureMessage)
+                            : QStringLiteral("The report %1 could not be read.").arg(report.fileName());
+    alert->setText(QStringLiteral("There was an error, transmission failed! ") + why);
+    removeElementAt(allElements);
+    btnSend->setEnabled(true);
+    btnCancel->setEnabled(true);
 }
 
 void ReportMailScreen::btnCancel_clickHandler() {

@@ -1,5 +1,6 @@
 #include "ui/account/createAccount.h"
 
+#include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -47,7 +48,7 @@ void createAccount::btnCreate_clickHandler() {
         return;
     }
     bi->show();
-    CheckEmailAvailableResult.attach([this] { CheckAvailability(); });
+    CheckEmailAvailableResult.attach([this] { CheckAvailability(); }, [this](const QString&) { requestFailed(); });
     checkEmailAvailable();
 }
 
@@ -56,14 +57,18 @@ void createAccount::checkEmailAvailable() {
 }
 
 void createAccount::CheckAvailability() {
-    const bool inUse = readsAsTrue(CheckEmailAvailableResult.firstResult());
+    const std::optional<bool> inUse = literalTruth(CheckEmailAvailableResult.firstResult());
     CheckEmailAvailableResult.detach();
-    if (inUse) {
+    if (!inUse) {
+        requestFailed();
+        return;
+    }
+    if (*inUse) {
         alert->setText(QStringLiteral("Email already in use."));
         bi->hide();
         return;
     }
-    CreateNewUserResult.attach([this] { completeReg(); });
+    CreateNewUserResult.attach([this] { completeReg(); }, [this](const QString&) { requestFailed(); });
     createNewUser();
 }
 
@@ -72,14 +77,28 @@ void createAccount::createNewUser() {
 }
 
 void createAccount::completeReg() {
+    const std::optional<bool> created = literalTruth(CreateNewUserResult.firstResult());
+    CreateNewUserResult.detach();
+    if (!created) {
+        requestFailed();
+        return;
+    }
     bi->hide();
-    if (readsAsTrue(CreateNewUserResult.firstResult())) {
+    if (*created) {
         alert->setText(QStringLiteral("Account Creation Successful!"));
         btnCancel->setText(QStringLiteral("OK"));
         btnCreate->setEnabled(false);
     } else {
         alert->setText(QStringLiteral("There was an error."));
     }
+}
+
+// No answer, or not the answer the call gives: nothing was decided, and the user may try again.
+void createAccount::requestFailed() {
+    CheckEmailAvailableResult.detach();
+    CreateNewUserResult.detach();
+    bi->hide();
+    alert->setText(QString::fromLatin1(Http::failureMessage));
 }
 
 void createAccount::btnCancel_clickHandler() {

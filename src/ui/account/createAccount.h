@@ -24,6 +24,7 @@ private:
     void CheckAvailability();
     void createNewUser();
     void completeReg();
+    void requestFailed();
 
     QLineEdit* e;
     QLineEdit* p;

@@ -111,6 +111,8 @@ void sendMyInspection::checkIfComplete() {
 // deletes the packed files, or with the back key, which keeps them.
 void sendMyInspection::uploadFailed(const QString& name) {
     appendStatus(QStringLiteral("Upload Failed: ") + name);
+    if (!m_failed)
+        appendStatus(QString::fromLatin1(Http::failureMessage));
     m_failed = true;
     biSending->hide();
     removeProgressBox();

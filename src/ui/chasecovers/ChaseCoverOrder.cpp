@@ -1,5 +1,7 @@
 #include "ui/chasecovers/ChaseCoverOrder.h"
 
+#include "platform/Http.h"
+#include "platform/Logging.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
@@ -137,10 +139,11 @@ void ChaseCoverOrder::btnOrder_clickHandler() {
                                          "moment."));
         return;
     }
+    if (!savePDF(relativePath, drawSheet()))
+        return;
     m_btnOrder->setEnabled(false);
-    const QByteArray sheet = drawSheet();
     m_vOrder->addWidget(new BusyIndicator);
-    savePDF(relativePath, sheet);
+    sendSheet(relativePath);
 }
 
 QByteArray ChaseCoverOrder::drawSheet() {
@@ -152,12 +155,22 @@ QByteArray ChaseCoverOrder::drawSheet() {
     return OrderSheet::draw(m_member.holes, data(), m_company.value_or(Record()), choices, diagram, logo);
 }
 
-void ChaseCoverOrder::savePDF(const QString& relativePath, const QByteArray& sheet) {
+bool ChaseCoverOrder::savePDF(const QString& relativePath, const QByteArray& sheet) {
+    const Storage& storage = Application::instance()->storage();
+    if (!sheet.isEmpty() && storage.write(Storage::Root::Private, relativePath, sheet))
+        return true;
+    qCWarning(lcUi) << "order sheet not saved:" << storage.path(Storage::Root::Private, relativePath);
+    Toast::show(this, QStringLiteral("The order sheet could not be saved in %1. The phone's storage may be full or "
+                                     "read-only: free some space and try again.")
+                          .arg(storage.path(Storage::Root::Private, folder)));
+    return false;
+}
+
+void ChaseCoverOrder::sendSheet(const QString& relativePath) {
     Application* app = Application::instance();
-    app->storage().makeDirectory(Storage::Root::Private, folder);
-    app->storage().write(Storage::Root::Private, relativePath, sheet);
     Http::UploadHandlers handlers;
     handlers.completed = [relativePath, screen = QPointer<ChaseCoverOrder>(this)] { killFile(relativePath, screen); };
+    handlers.failed = [screen = QPointer<ChaseCoverOrder>(this)](const QString&) { sendFailed(screen); };
     // The upload reports to the HTTP client, which outlives this screen, so that its completion
     // still deletes the file when the user has left the screen.
     app->http().upload(
@@ -167,12 +180,26 @@ void ChaseCoverOrder::savePDF(const QString& relativePath, const QByteArray& she
 }
 
 void ChaseCoverOrder::killFile(const QString& relativePath, QPointer<ChaseCoverOrder> screen) {
-    Application::instance()->storage().remove(Storage::Root::Private, relativePath);
+    if (!Application::instance()->storage().remove(Storage::Root::Private, relativePath))
+        qCWarning(lcUi) << "sent order sheet not removed:" << relativePath;
     if (!screen || screen->navigator()->activeView() != screen)
         return;
-    while (QLayoutItem* item = screen->m_vOrder->takeAt(0)) {
+    screen->removeBusyIndicator();
+    screen->navigator()->pop();
+}
+
+// The sheet stays in private storage and the form keeps its choices; Order may be tried again.
+void ChaseCoverOrder::sendFailed(QPointer<ChaseCoverOrder> screen) {
+    if (!screen || screen->navigator()->activeView() != screen)
+        return;
+    screen->removeBusyIndicator();
+    screen->m_btnOrder->setEnabled(true);
+    Toast::show(screen, QString::fromLatin1(Http::failureMessage));
+}
+
+void ChaseCoverOrder::removeBusyIndicator() {
+    while (QLayoutItem* item = m_vOrder->takeAt(0)) {
         delete item->widget();
         delete item;
     }
-    screen->navigator()->pop();
 }

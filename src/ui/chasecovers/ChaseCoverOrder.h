@@ -40,8 +40,12 @@ private:
     void btnNewCompany_clickHandler();
     void material_clickHandler(QRadioButton* tapped, QRadioButton* other);
     QByteArray drawSheet();
-    void savePDF(const QString& relativePath, const QByteArray& sheet);
+    // Writes the sheet; a sheet that cannot be written is reported, and false returned.
+    bool savePDF(const QString& relativePath, const QByteArray& sheet);
+    void sendSheet(const QString& relativePath);
     static void killFile(const QString& relativePath, QPointer<ChaseCoverOrder> screen);
+    static void sendFailed(QPointer<ChaseCoverOrder> screen);
+    void removeBusyIndicator();
 
     Member m_member;
     std::unique_ptr<ChaseCoverStore> m_store;

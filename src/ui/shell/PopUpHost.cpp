@@ -19,8 +19,9 @@ template <class P> FieldPopUp* make() {
 PopUpHost::PopUpHost(View* host, Kind kind)
     : QObject(host)
     , m_host(host)
-    , m_kind(kind) {
-    host->body()->installEventFilter(this);
+    , m_kind(kind)
+    , m_body(host->body()) {
+    m_body->installEventFilter(this);
 }
 
 void PopUpHost::addNumber(QLineEdit* field, const QString& text, const QString& caption) {
@@ -51,7 +52,7 @@ void PopUpHost::open(const Factory& factory, QLineEdit* field, const QString& te
     panel->pti = field;
     panel->txt = text;
     panel->partName = caption;
-    panel->setGeometry(0, 0, m_host->body()->width(), FieldPopUp::startHeight);
+    panel->setGeometry(0, 0, m_body->width(), FieldPopUp::startHeight);
     panel->removeMe = [this] { removePopUp(); };
     const int index = m_kind == Kind::CustomerForm ? m_host->numElements() : 0;
     m_host->addElementAt(panel, index, View::Placement::Free);
@@ -83,7 +84,9 @@ void PopUpHost::setContent(QWidget* content) {
 }
 
 void PopUpHost::fitToScreen() {
-    const QRect screen = m_host->body()->rect();
+    if (!m_body)
+        return;
+    const QRect screen = m_body->rect();
     if (m_currentPop)
         m_currentPop->resize(screen.width(), FieldPopUp::startHeight);
     if (m_content) {
@@ -93,7 +96,7 @@ void PopUpHost::fitToScreen() {
 }
 
 bool PopUpHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_host->body() && event->type() == QEvent::Resize)
+    if (watched == m_body && event->type() == QEvent::Resize)
         fitToScreen();
     return QObject::eventFilter(watched, event);
 }

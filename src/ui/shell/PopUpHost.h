@@ -53,6 +53,9 @@ private:
 
     View* m_host;
     Kind m_kind;
+    // The host's body, watched for resizes; events reach it while the host itself is being
+    // destroyed, so the filter never goes through the host.
+    QPointer<QWidget> m_body;
     QPointer<FieldPopUp> m_currentPop;
     QPointer<QWidget> m_content;
 };

@@ -1,5 +1,7 @@
 #include "AccountTestData.h"
+#include "platform/Http.h"
 #include "support/Fixture.h"
+#include "support/HostileReplies.h"
 #include "ui/account/EmailReminder.h"
 #include "ui/account/createAccount.h"
 #include "ui/shell/Forms.h"
@@ -19,10 +21,12 @@ private slots:
     void createAccountReplies_data();
     void createAccountReplies();
     void creationCarriesTheTextsEditedDuringTheCheck();
-    void unansweredCheckLeavesBusyShown();
+    void hostileRepliesCreateNoAccount_data();
+    void hostileRepliesCreateNoAccount();
     void resetSendsOnceAndEndsWithOk_data();
     void resetSendsOnceAndEndsWithOk();
-    void failedResetKeepsButtonsDisabled();
+    void failedResetCanBeTriedAgain_data();
+    void failedResetCanBeTriedAgain();
 
 private:
     static void open(Fixture& f, bool reset) {
@@ -74,8 +78,6 @@ void AccountScreensTest::createAccountReplies_data() {
                                          << "Account Creation Successful!";
     QTest::newRow("creation refused") << QByteArray("[false]") << QByteArray("<r>false</r>") << true
                                       << "There was an error.";
-    QTest::newRow("creation decodes to nothing")
-        << QByteArray("[0]") << QByteArray("<r/>") << true << "There was an error.";
 }
 
 void AccountScreensTest::createAccountReplies() {
@@ -134,20 +136,41 @@ void AccountScreensTest::creationCarriesTheTextsEditedDuringTheCheck() {
     QCOMPARE(creation.formValue("p"), QString("pw2"));
 }
 
-void AccountScreensTest::unansweredCheckLeavesBusyShown() {
+void AccountScreensTest::hostileRepliesCreateNoAccount_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    for (const auto& [name, reply] : HostileReplies::all("[false]", R"(["no"])", "application/json"))
+        QTest::addRow("check, %s", name) << "/sync/addUserP.php" << reply;
+    const QByteArray created = "<?xml version=\"1.0\"?><result><created>true</created></result>";
+    for (const auto& [name, reply] : HostileReplies::all(created, "<result><created>no</created></result>", "text/xml"))
+        QTest::addRow("creation, %s", name) << "/sync/insertUserP.php" << reply;
+}
+
+// Only a literal answer decides: anything else says the service could not be reached, keeps both
+// fields and lets the user try again.
+void AccountScreensTest::hostileRepliesCreateNoAccount() {
+    QFETCH(QString, path);
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture f;
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     open(f, false);
-    f.server().setReply("/sync/addUserP.php", {500, "[false]"});
+    f.server().setReply("/sync/addUserP.php", json("[false]"));
+    f.server().setReply("/sync/insertUserP.php", {200, "<r>true</r>", "text/xml"});
+    f.server().setReply(path, reply);
     f.type("e", "ann@example.com");
     f.type("p", "pw");
     QVERIFY(f.tap("btnCreate"));
-    QVERIFY(waitForRequestTo(f, "/sync/addUserP.php"));
-    Fixture::settle(100);
-    QVERIFY(isShown(f.find("bi")));
-    QCOMPARE(f.find<QLabel>("alert")->text(), QString());
-    QVERIFY(f.server().requestsTo("/sync/insertUserP.php").isEmpty());
-    QVERIFY(f.find<QPushButton>("btnCreate")->isEnabled());
-    QVERIFY(f.find<QPushButton>("btnCancel")->isEnabled());
+    QVERIFY(waitForRequestTo(f, path));
+    QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString(Http::failureMessage));
+    QVERIFY(!isShown(f.find("bi")));
+    QCOMPARE(f.find<QLineEdit>("e")->text(), QString("ann@example.com"));
+    QCOMPARE(f.find<QLineEdit>("p")->text(), QString("pw"));
+    QCOMPARE(f.find<QPushButton>("btnCancel")->text(), QString("Cancel"));
+
+    f.server().setReply("/sync/addUserP.php", json("[false]"));
+    f.server().setReply("/sync/insertUserP.php", {200, "<r>true</r>", "text/xml"});
+    QVERIFY(f.tap("btnCreate"));
+    QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("Account Creation Successful!"));
 }
 
 void AccountScreensTest::resetSendsOnceAndEndsWithOk_data() {
@@ -177,19 +200,28 @@ void AccountScreensTest::resetSendsOnceAndEndsWithOk() {
     QCOMPARE(f.currentClass(), QString("Forms"));
 }
 
-void AccountScreensTest::failedResetKeepsButtonsDisabled() {
+void AccountScreensTest::failedResetCanBeTriedAgain_data() {
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
+        QTest::newRow(name) << reply;
+}
+
+void AccountScreensTest::failedResetCanBeTriedAgain() {
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture f;
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     open(f, true);
-    f.server().close();
+    f.server().setReply("/sync/lostPasslP.php", reply);
     f.type("e", "ann@example.com");
     QVERIFY(f.tap("btnReset"));
-    Fixture::settle(100);
-    QVERIFY(isShown(f.find("bi")));
-    QVERIFY(!f.find<QPushButton>("btnReset")->isEnabled());
-    QVERIFY(!f.find<QPushButton>("btnCancel")->isEnabled());
-    QCOMPARE(f.find<QLabel>("alert")->text(), QString());
-    f.pressBack();
-    QCOMPARE(f.currentClass(), QString("Forms"));
+    QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString(Http::failureMessage));
+    QVERIFY(!isShown(f.find("bi")));
+    QCOMPARE(f.find<QLineEdit>("e")->text(), QString("ann@example.com"));
+    QVERIFY(f.find<QPushButton>("btnCancel")->isEnabled());
+
+    f.server().setReply("/sync/lostPasslP.php", {200, "ok"});
+    QVERIFY(f.tap("btnReset"));
+    QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("Reset email sent, please check your email."));
 }
 
 QTEST_MAIN(AccountScreensTest)

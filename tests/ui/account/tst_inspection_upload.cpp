@@ -1,5 +1,7 @@
 #include "AccountTestData.h"
+#include "platform/Http.h"
 #include "support/Fixture.h"
+#include "support/HostileReplies.h"
 #include "ui/account/SendInspection.h"
 #include "ui/account/sendMyInspection.h"
 #include "ui/shell/Forms.h"
@@ -165,24 +167,29 @@ void InspectionUploadTest::cancelDeletesThePackedFilesBackKeyKeepsThem() {
 
 void InspectionUploadTest::failedUploadIsReportedAndCancelCleansUp_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("server error") << "500";
-    QTest::newRow("host down") << "down";
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
+        QTest::newRow(name) << "reply" << reply;
+    QTest::newRow("host down") << "down" << MakerStandIn::Reply{};
 }
 
 void InspectionUploadTest::failedUploadIsReportedAndCancelCleansUp() {
     QFETCH(QString, kind);
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture f;
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     open(f, storeInspection(f));
-    if (kind == "500")
-        f.server().setReply(path, {500, "broken"});
-    else
+    const QStringList packed = packedFiles(f);
+    f.server().setReply(path, reply);
+    if (kind == "down")
         f.server().close();
     FLUMORA_TAP(f, "btnSend");
     QTRY_VERIFY(status(f).contains("Upload Failed: "));
-    Fixture::settle(100);
-    QVERIFY(!f.elementNames().contains("UploadAlert"));
+    QTRY_VERIFY(!f.elementNames().contains("UploadAlert"));
+    QVERIFY(status(f).contains(Http::failureMessage));
     QVERIFY(!isShown(f.find("btnOk")));
     QVERIFY(!isShown(f.find("biSending")));
+    QCOMPARE(packedFiles(f), packed);
     FLUMORA_TAP(f, "btnCancel");
     QCOMPARE(f.currentClass(), QString("Forms"));
     QVERIFY(packedFiles(f).isEmpty());

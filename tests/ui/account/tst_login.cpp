@@ -2,7 +2,9 @@
 #include "core/account/UserStore.h"
 #include "core/reports/BusinessInfoStore.h"
 #include "platform/view/ViewChrome.h"
+#include "platform/Http.h"
 #include "support/Fixture.h"
+#include "support/HostileReplies.h"
 #include "ui/account/EmailInspection.h"
 #include "ui/account/ExportLoginsPDF.h"
 #include "ui/account/SendInspection.h"
@@ -32,6 +34,7 @@ private slots:
     void replyIsJudgedAgainstTheFieldWhenItArrives();
     void failedCheckLeavesTheScreenAsItWas_data();
     void failedCheckLeavesTheScreenAsItWas();
+    void serviceDownLeavesTheScreenUsable();
     void replyAfterLeavingActsOnNothing();
     void eachLoginOpensItsNextScreen_data();
     void eachLoginOpensItsNextScreen();
@@ -125,8 +128,6 @@ void LoginTest::repliesThatRefuseTheLogin_data() {
     QTest::newRow("other account") << QByteArray(R"([{"email":"bob@example.com"}])") << "Wrong password!";
     QTest::newRow("record without email") << QByteArray(R"([{"id":1}])") << "Wrong password!";
     QTest::newRow("true") << QByteArray("[true]") << "Wrong password!";
-    QTest::newRow("number") << QByteArray("[2]") << "Wrong password!";
-    QTest::newRow("text") << QByteArray("[\"no\"]") << "Wrong password!";
 }
 
 void LoginTest::repliesThatRefuseTheLogin() {
@@ -255,47 +256,48 @@ void LoginTest::replyIsJudgedAgainstTheFieldWhenItArrives() {
 }
 
 void LoginTest::failedCheckLeavesTheScreenAsItWas_data() {
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("server error") << "500";
-    QTest::newRow("garbage") << "garbage";
-    QTest::newRow("null first element") << "null";
-    QTest::newRow("empty array") << "empty";
-    QTest::newRow("service down") << "down";
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    const auto rows = HostileReplies::all(loginRecord("ann@example.com").body, R"({"email":"ann@example.com"})",
+                                          "application/json");
+    for (const auto& [name, reply] : rows)
+        QTest::newRow(name) << reply;
+    QTest::newRow("null first element") << json("[null]");
+    QTest::newRow("empty array") << json("[]");
+    QTest::newRow("number") << json("[2]");
+    QTest::newRow("text") << json("[\"no\"]");
 }
 
+// No answer, or one that is not a login reply, is never taken for a verdict: the screen says the
+// service could not be reached, keeps what was typed, and a second try goes through.
 void LoginTest::failedCheckLeavesTheScreenAsItWas() {
-    QFETCH(QString, kind);
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture f;
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     openLogin(f);
-    if (kind == "500")
-        f.server().setReply("/sync/checkLoginP.php", {500, "[{\"email\":\"ann@example.com\"}]"});
-    else if (kind == "garbage")
-        f.server().setReply("/sync/checkLoginP.php", json("<b>Warning</b>: mysql"));
-    else if (kind == "null")
-        f.server().setReply("/sync/checkLoginP.php", json("[null]"));
-    else if (kind == "empty")
-        f.server().setReply("/sync/checkLoginP.php", json("[]"));
-    else
-        f.server().close();
+    f.server().setReply("/sync/checkLoginP.php", reply);
     login(f, "ann@example.com", "pw");
-    if (kind != "down")
-        QVERIFY(waitForRequestTo(f, "/sync/checkLoginP.php"));
-    Fixture::settle(100);
+    QVERIFY(waitForRequestTo(f, "/sync/checkLoginP.php"));
+    QTRY_COMPARE(f.find<QLabel>("lblAlert")->text(), QString(Http::failureMessage));
     QCOMPARE(f.currentClass(), QString("EmailInspection"));
-    QVERIFY(isShown(f.find("biBusy")));
-    QCOMPARE(f.find<QLabel>("lblAlert")->text(), QString());
+    QVERIFY(!isShown(f.find("biBusy")));
+    QCOMPARE(f.find<QLineEdit>("tiEmail")->text(), QString("ann@example.com"));
+    QCOMPARE(f.find<QLineEdit>("tiPass")->text(), QString("pw"));
     QVERIFY(userRows(f).isEmpty());
 
-    // The user can try again once the service answers.
-    f.server().listen();
     f.server().setReply("/sync/checkLoginP.php", loginRecord("ann@example.com"));
-    if (kind != "down") {
-        QVERIFY(f.tap("btnLogin"));
-        QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
-    } else {
-        QVERIFY(f.tap("btnCancel"));
-        QCOMPARE(f.currentClass(), QString("Forms"));
-    }
+    QVERIFY(f.tap("btnLogin"));
+    QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
+}
+
+void LoginTest::serviceDownLeavesTheScreenUsable() {
+    Fixture f;
+    openLogin(f);
+    f.server().close();
+    login(f, "ann@example.com", "pw");
+    QTRY_COMPARE(f.find<QLabel>("lblAlert")->text(), QString(Http::failureMessage));
+    QVERIFY(!isShown(f.find("biBusy")));
+    QVERIFY(f.tap("btnCancel"));
+    QCOMPARE(f.currentClass(), QString("Forms"));
 }
 
 void LoginTest::replyAfterLeavingActsOnNothing() {
@@ -425,9 +427,9 @@ void LoginTest::accountServiceOverHttps() {
         QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
         QCOMPARE(accounts.requestsTo("/sync/checkLoginP.php").value(0).formValue("p"), QString("pw"));
     } else {
-        Fixture::settle(300);
+        QTRY_COMPARE(f.find<QLabel>("lblAlert")->text(), QString(Http::failureMessage));
         QCOMPARE(f.currentClass(), QString("EmailInspection"));
-        QVERIFY(isShown(f.find("biBusy")));
+        QVERIFY(!isShown(f.find("biBusy")));
         QVERIFY(accounts.requestsTo("/sync/checkLoginP.php").isEmpty());
     }
     f.app().http().manager()->clearConnectionCache();

@@ -1,5 +1,7 @@
 #include "AccountTestData.h"
+#include "platform/Http.h"
 #include "support/Fixture.h"
+#include "support/HostileReplies.h"
 #include "ui/account/EmailMyInspection.h"
 #include "ui/account/UploadAlert.h"
 #include "ui/inspections/InspectionMain.h"
@@ -145,27 +147,44 @@ void ReportMailTest::sendUploadsTheReportWithItsFields() {
 
 void ReportMailTest::failedUploadEndsLikeACompletedOne_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("server error") << "500";
-    QTest::newRow("relay down") << "down";
-    QTest::newRow("report file missing") << "missing";
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
+        QTest::newRow(name) << "reply" << reply;
+    QTest::newRow("relay down") << "down" << MakerStandIn::Reply{};
+    QTest::newRow("report file missing") << "missing" << MakerStandIn::Reply{};
 }
 
+// A failed send says why, keeps the report and what was typed, and Send can be tried again.
 void ReportMailTest::failedUploadEndsLikeACompletedOne() {
     QFETCH(QString, kind);
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture f;
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     const QString file = saveReport(f, "Smith.pdf");
-    openMail(f, kind == "missing" ? f.sharedPath("InspectionsToSend/Gone.pdf") : file);
-    if (kind == "500")
-        f.server().setReply("/FlumoraSendIt.php", {500, "error"});
-    else if (kind == "down")
+    const QString gone = f.sharedPath("InspectionsToSend/Gone.pdf");
+    openMail(f, kind == "missing" ? gone : file);
+    f.server().setReply("/FlumoraSendIt.php", reply);
+    if (kind == "down")
         f.server().close();
     f.type("tiCustomer", "c@example.com");
+    f.type("message", "See the report");
     QVERIFY(f.tap("btnSend"));
-    QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("There was an error, transmission failed!"));
+    const QString why = kind == "missing" ? QString("The report Gone.pdf could not be read.")
+                                          : QString(Http::failureMessage);
+    QTRY_COMPARE(f.find<QLabel>("alert")->text(), "There was an error, transmission failed! " + why);
     QVERIFY(!f.elementNames().contains("UploadAlert"));
-    QVERIFY(!f.find<QPushButton>("btnSend")->isEnabled());
-    QCOMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
+    QCOMPARE(f.find<QLineEdit>("tiCustomer")->text(), QString("c@example.com"));
+    QCOMPARE(f.find<QPlainTextEdit>("message")->toPlainText(), QString("See the report"));
+    QCOMPARE(f.find<QPushButton>("btnCancel")->text(), QString("Cancel"));
     QVERIFY(QFile::exists(file));
+
+    if (kind == "down")
+        return;
+    if (kind == "missing")
+        QVERIFY(QFile::copy(file, gone));
+    f.server().setReply("/FlumoraSendIt.php", {200, "ok"});
+    QVERIFY(f.tap("btnSend"));
+    QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
     QVERIFY(f.tap("btnCancel"));
     QCOMPARE(f.currentClass(), QString("Forms"));
 }

@@ -2,7 +2,9 @@
 #include "platform/Database.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/TextInput.h"
+#include "platform/Http.h"
 #include "support/Fixture.h"
+#include "support/HostileReplies.h"
 #include "support/PdfProbe.h"
 #include "support/ServiceStandIn.h"
 #include "ui/chasecovers/order2Cover.h"
@@ -599,30 +601,43 @@ void ChaseCovers::sheetFileNameAndUpload() {
 
 void ChaseCovers::failedUploadKeepsFile_data() {
     QTest::addColumn<bool>("serverDown");
-    QTest::newRow("answers 500") << false;
-    QTest::newRow("stand-in down") << true;
+    QTest::addColumn<MakerStandIn::Reply>("reply");
+    for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
+        QTest::newRow(name) << false << reply;
+    QTest::newRow("truncated") << false << MakerStandIn::Reply{200, "a reply cut short", "text/plain", false, false, true};
+    QTest::newRow("stand-in down") << true << MakerStandIn::Reply{};
 }
 
+// A failed order says so, keeps its sheet in private storage and the form as it was, and can be
+// sent again.
 void ChaseCovers::failedUploadKeepsFile() {
     QFETCH(bool, serverDown);
+    QFETCH(MakerStandIn::Reply, reply);
     Fixture::Options options;
     if (serverDown)
         options.settings.insert("makerServiceUrl", "http://127.0.0.1:9");
     Fixture f(options);
-    f.server().setReply("/php-form-action.php", {500, "broken", "text/plain"});
+    f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
+    f.server().setReply("/php-form-action.php", reply);
     f.start();
     store(f).insertCompany(company);
     f.navigator().push<orderCover>(Record{{"refName", "Shed"}});
     Fixture::settle();
+    f.type("taInstructions", "Leave at the back door");
     FLUMORA_TAP(f, "btnOrder");
-    if (!serverDown)
-        QVERIFY(f.server().waitForRequests(2));
-    Fixture::settle(300);
+    QTRY_COMPARE(f.toasts(), QStringList{QString(Http::failureMessage)});
     QCOMPARE(f.currentClass(), QStringLiteral("orderCover"));
-    QVERIFY(!f.find<QPushButton>("btnOrder")->isEnabled());
-    QVERIFY(f.find<QWidget>("vOrder")->findChild<BusyIndicator*>());
+    QVERIFY(f.find<QPushButton>("btnOrder")->isEnabled());
+    QVERIFY(!f.find<QWidget>("vOrder")->findChild<BusyIndicator*>());
+    QCOMPARE(f.find<QPlainTextEdit>("taInstructions")->toPlainText(), QStringLiteral("Leave at the back door"));
     QCOMPARE(QDir(f.privatePath("ChaseCovers")).entryList(QDir::Files).size(), 1);
-    FLUMORA_TAP(f, "btnCancel");
+
+    if (!serverDown) {
+        f.clock.time = f.clock.time.addSecs(1);
+        f.server().setReply("/php-form-action.php", {200, "ok"});
+        FLUMORA_TAP(f, "btnOrder");
+        QTRY_COMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
+    }
     QCOMPARE(QDir(f.privatePath("ChaseCovers")).entryList(QDir::Files).size(), 1);
 }
 
