@@ -64,7 +64,10 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
     if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
         storage.write(Storage::Root::Private, inFolder(dbName), {});
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
-    // The whole file is written in one transaction: one sync instead of one per row.
+    // The file is made again on every visit, so it is written without a journal on disk or a sync,
+    // and in one transaction.
+    db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
     bool created = db.transaction();
     for (const QString& statement : schemaStatements())
         created = created && db.exec(statement);
