@@ -1,6 +1,9 @@
 // Opening the largest gas vent chart page against the floor of a bare screen that shows the same
 // cells in a plain Qt table view, measured in one run so that the ratio does not depend on how busy
 // the machine is.
+//
+//     bench_chart_page [size...]     sizes: openings (default 100)
+#include "BenchSupport.h"
 #include "support/Fixture.h"
 #include "ui/calculators/sadw34Chart.h"
 
@@ -28,27 +31,32 @@ public:
     }
 };
 
-template <class V> double microsecondsPerOpening(Fixture& f, int rounds) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        f.navigator().push<V>();
-        Fixture::settle();
-        f.navigator().pop();
-        Fixture::settle();
-    }
-    return double(timer.nsecsElapsed()) / 1000.0 / rounds;
+template <class V> double openings(Fixture& f, int rounds) {
+    return Bench::milliseconds([&] {
+        for (int i = 0; i < rounds; ++i) {
+            f.navigator().push<V>();
+            Fixture::settle();
+            f.navigator().pop();
+            Fixture::settle();
+        }
+    });
 }
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Bench::requireInstallFolder(argv[0]);
     Fixture f(Fixture::Options{false, {}});
     f.start();
     f.navigator().push<sadw34Chart>();
     Fixture::settle();
-    const QAbstractItemModel* chart = f.current()->findChild<QTableView*>("chart")->model();
+    const auto* table = f.current()->findChild<QTableView*>("chart");
+    if (!table || !table->model() || table->model()->rowCount() == 0) {
+        std::fprintf(stderr, "bench_chart_page: the chart page shows no chart (is gasVent.db in the install folder?)\n");
+        return 1;
+    }
+    const QAbstractItemModel* chart = table->model();
     for (int r = 0; r < chart->rowCount(); ++r) {
         QStringList row;
         for (int c = 0; c < chart->columnCount(); ++c)
@@ -58,13 +66,12 @@ int main(int argc, char** argv) {
     f.navigator().pop();
     Fixture::settle();
 
-    const int rounds = 200;
-    microsecondsPerOpening<BareTable>(f, 20);
-    microsecondsPerOpening<sadw34Chart>(f, 20);
-    const double floor = microsecondsPerOpening<BareTable>(f, rounds);
-    const double page = microsecondsPerOpening<sadw34Chart>(f, rounds);
-    std::printf("open+close bare table view, %d x %d cells: %.1f us (floor)\n", int(cells.size()),
-                int(cells.first().size()), floor);
-    std::printf("open+close sadw34Chart: %.1f us, ratio %.2f (aim: at most 1.50)\n", page, page / floor);
+    openings<BareTable>(f, 20);
+    openings<sadw34Chart>(f, 20);
+    for (const int rounds : Bench::sizes(argc, argv)) {
+        const double floor = openings<BareTable>(f, rounds);
+        const double page = openings<sadw34Chart>(f, rounds);
+        Bench::result("chart_page_open_close", rounds, page, floor, 1.5);
+    }
     return 0;
 }

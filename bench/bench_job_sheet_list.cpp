@@ -1,74 +1,101 @@
-// Re-creating the job sheet list with 1,000 sheets, against its floor measured in the same run:
-// the list's SQL read alone plus filling a bare list widget with the same labels.
-#include "core/jobsheets/JobSheetStore.h"
-#include "platform/Database.h"
+// Returning to the job sheet list with <size> sheets, against the floor of the same work done
+// the bare way in the same run: a raw query of the columns the list shows and a bare list widget
+// filled with the same labels.
+//
+//     bench_job_sheet_list [size...]     sizes: job sheets (default 100)
+#include "BenchSupport.h"
 #include "support/Fixture.h"
 #include "ui/jobsheets/JobSheetMain.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QListWidget>
-#include <cstdio>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace {
-constexpr int sheets = 1000;
+const int runs = 7;
 
-void storeSheets(Fixture& f) {
-    Database db(f.storage().copyTemplate(QString::fromLatin1(JobSheetStore::fileName)));
-    db.exec(QStringLiteral("BEGIN"));
-    for (int i = 0; i < sheets; ++i)
-        db.exec(QStringLiteral(
-                    "INSERT INTO main (cName, Address, phone, f1s, cplacement) VALUES (@n, @a, @p, 3, 'Inside')"),
-                {{"n", QStringLiteral("Customer %1").arg(i)},
-                 {"a", QStringLiteral("%1 Elm St").arg(i)},
-                 {"p", QStringLiteral("555-%1").arg(i, 4, 10, QLatin1Char('0'))}});
-    db.exec(QStringLiteral("COMMIT"));
+void storeSheets(const QString& file, int sheets) {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
+    db.setDatabaseName(file);
+    db.open();
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT INTO main (cName, Address, phone, f1s, f1h, cplacement, addNotes) "
+                                  "VALUES (?, ?, ?, 3, '24', 'Inside', 'Cap rusted through; replace next visit.')"));
+    for (int i = 0; i < sheets; ++i) {
+        insert.addBindValue(QStringLiteral("Customer %1").arg(i));
+        insert.addBindValue(QStringLiteral("%1 Elm St\nSalem, MA 01970").arg(i));
+        insert.addBindValue(QStringLiteral("555-%1").arg(i % 10000, 4, 10, QLatin1Char('0')));
+        insert.exec();
+    }
+    db.commit();
+    insert.finish();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("seed"));
 }
 
-double floorMicroseconds(Fixture& f, int rounds) {
-    QListWidget bare;
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        JobSheetStore store = JobSheetStore::openPrivate(f.storage());
-        const QList<Record> rows = store.list();
-        bare.clear();
-        for (const Record& row : rows)
-            bare.addItem(row.value(QStringLiteral("cName")).toString() + QStringLiteral("  \u2014  ") +
-                         row.value(QStringLiteral("phone")).toString());
+// The list's read and its rows, the bare way.
+class BareList {
+public:
+    explicit BareList(const QString& file) {
+        m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("floor"));
+        m_db.setDatabaseName(file);
+        m_db.open();
+    }
+    ~BareList() {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("floor"));
+    }
+    void fill() {
+        QSqlQuery q(m_db);
+        q.setForwardOnly(true);
+        q.exec(QStringLiteral("SELECT cName, phone FROM main"));
+        QStringList labels;
+        while (q.next())
+            labels << q.value(0).toString() + QStringLiteral("  \u2014  ") + q.value(1).toString();
+        QListWidget list;
+        list.setUniformItemSizes(true);
+        list.resize(480, 700);
+        list.addItems(labels);
+        list.show();
         QCoreApplication::processEvents();
     }
-    return double(timer.nsecsElapsed()) / 1000.0 / rounds;
+
+private:
+    QSqlDatabase m_db;
+};
+
+// Popping a screen above the list re-creates the list, which reads every sheet again.
+void returnToList(Fixture& f) {
+    f.navigator().push<View>();
+    f.navigator().pop();
+    Fixture::settle();
 }
 
-// Popping a screen above the list re-creates the list, which reloads every sheet.
-double listMicroseconds(Fixture& f, int rounds) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        f.navigator().push<View>();
-        f.navigator().pop();
-        Fixture::settle();
-    }
-    return double(timer.nsecsElapsed()) / 1000.0 / rounds;
+void measure(int sheets) {
+    Fixture f(Fixture::Options{false, {}});
+    f.start();
+    const QString file = f.storage().copyTemplate(QStringLiteral("JobSheets.db"));
+    storeSheets(file, sheets);
+    f.navigator().push<JobSheetMain>();
+    Fixture::settle();
+    BareList bare(file);
+    bare.fill();
+    returnToList(f);
+    const double floorMs = Bench::medianMs(runs, [&] { bare.fill(); });
+    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); });
+    Bench::result("job_sheet_list", sheets, appMs, floorMs, 2.0);
 }
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Fixture f(Fixture::Options{false, {}});
-    f.start();
-    storeSheets(f);
-    f.navigator().push<JobSheetMain>();
-    Fixture::settle();
-    const int rounds = 20;
-    floorMicroseconds(f, 2);
-    listMicroseconds(f, 2);
-    const double floor = floorMicroseconds(f, rounds);
-    const double list = listMicroseconds(f, rounds);
-    std::printf("read %d sheets and fill a bare list: %.0f us (floor)\n", sheets, floor);
-    std::printf("re-create JobSheetMain with %d sheets: %.0f us, ratio %.2f (aim: at most 2)\n", sheets, list,
-                list / floor);
+    Bench::requireInstallFolder(argv[0]);
+    for (const int size : Bench::sizes(argc, argv))
+        measure(size);
     return 0;
 }

@@ -1,33 +1,35 @@
 // Pushing and popping screens: the cost of a real menu screen against the floor of a bare view,
 // measured in one run so that the ratio does not depend on how busy the machine is.
+//
+//     bench_navigation [size...]     sizes: round trips (default 100)
+#include "BenchSupport.h"
 #include "support/Fixture.h"
 #include "ui/shell/Forms.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <cstdio>
 
-template <class V> static double microsecondsPerRoundTrip(Fixture& f, int rounds) {
-    QElapsedTimer timer;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        f.navigator().push<V>();
-        f.navigator().pop();
-        Fixture::settle();
-    }
-    return double(timer.nsecsElapsed()) / 1000.0 / rounds;
+template <class V> static double roundTrips(Fixture& f, int rounds) {
+    return Bench::milliseconds([&] {
+        for (int i = 0; i < rounds; ++i) {
+            f.navigator().push<V>();
+            f.navigator().pop();
+            Fixture::settle();
+        }
+    });
 }
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    Bench::requireInstallFolder(argv[0]);
     Fixture f(Fixture::Options{false, {}});
     f.start();
-    const int rounds = 300;
-    microsecondsPerRoundTrip<View>(f, 20);
-    const double floor = microsecondsPerRoundTrip<View>(f, rounds);
-    const double forms = microsecondsPerRoundTrip<Forms>(f, rounds);
-    std::printf("push+pop bare view: %.1f us (floor)\n", floor);
-    std::printf("push+pop Forms: %.1f us, ratio %.2f\n", forms, forms / floor);
+    roundTrips<View>(f, 20);
+    roundTrips<Forms>(f, 20);
+    for (const int rounds : Bench::sizes(argc, argv)) {
+        const double floor = roundTrips<View>(f, rounds);
+        const double forms = roundTrips<Forms>(f, rounds);
+        Bench::result("navigation_push_pop_forms", rounds, forms, floor, 1.5);
+    }
     return 0;
 }

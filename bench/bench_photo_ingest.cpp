@@ -1,6 +1,9 @@
 // Photo ingest: a 12-megapixel JPEG to its stored quarter-size copy at quality 90, time and peak
 // memory, against libjpeg-turbo's own `djpeg -scale 1/4 | cjpeg -quality 90` on the same file in
 // the same run. Each side runs as a child process, so that its peak memory is its own.
+//
+//     bench_photo_ingest [size...]     the work is the same at every size: five ingests per line
+#include "BenchSupport.h"
 #include "core/inspections/PhotoStore.h"
 #include "platform/Storage.h"
 
@@ -15,33 +18,8 @@
 #include <unistd.h>
 
 namespace {
-struct Run {
-    double ms = 0;
-    long peakKb = 0;
-    bool ok = false;
-};
-
-// Runs argv as a child process and reports its wall time and peak resident memory.
-Run runChild(const QStringList& arguments) {
-    QList<QByteArray> bytes;
-    for (const QString& a : arguments)
-        bytes << a.toLocal8Bit();
-    std::vector<char*> argv;
-    for (QByteArray& b : bytes)
-        argv.push_back(b.data());
-    argv.push_back(nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    return {double(timer.nsecsElapsed()) / 1e6, usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
-}
+using Bench::Run;
+using Bench::runChild;
 
 void writeSource(const QString& path) {
     QImage picture(4000, 3000, QImage::Format_RGB32);
@@ -62,15 +40,8 @@ int ingest(const QString& source, const QString& root) {
     const Storage storage(root, root, root);
     return PhotoStore(storage).storeScaledCopy(source, 0, 1, QStringLiteral("417photo.jpg")) ? 0 : 1;
 }
-} // namespace
 
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    if (argc == 2 && QByteArray(argv[1]) == "--idle")
-        return 0;
-    if (argc == 4 && QByteArray(argv[1]) == "--ingest")
-        return ingest(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
-
+bool measure(int size) {
     QTemporaryDir dir;
     const QString source = dir.filePath("photo.jpg");
     writeSource(source);
@@ -88,8 +59,8 @@ int main(int argc, char** argv) {
         idle.ms += s.ms / rounds;
         idle.peakKb = std::max(idle.peakKb, s.peakKb);
         if (!o.ok || !r.ok) {
-            std::printf("a run failed (is libjpeg-turbo-progs installed?)\n");
-            return 1;
+            std::fprintf(stderr, "bench_photo_ingest: a run failed (is libjpeg-turbo-progs installed?)\n");
+            return false;
         }
         ours.ms += o.ms / rounds;
         reference.ms += r.ms / rounds;
@@ -104,15 +75,25 @@ int main(int argc, char** argv) {
         ingest(source, dir.path());
     const double warmMs = double(warm.nsecsElapsed()) / 1e6 / rounds;
 
-    std::printf("djpeg -scale 1/4 | cjpeg -quality 90: %.0f ms, peak %ld KiB (floor)\n", reference.ms,
-                reference.peakKb);
-    std::printf("photo ingest: %.0f ms, peak %ld KiB; time ratio %.2f, memory ratio %.2f (aim: at most 1.3)\n", ours.ms,
-                ours.peakKb, ours.ms / reference.ms, double(ours.peakKb) / double(reference.peakKb));
+    Bench::result("photo_ingest", size, ours.ms, reference.ms, 1.3);
+    Bench::resultOf("photo_ingest_memory", size, "mb", double(ours.peakKb) / 1024.0, double(reference.peakKb) / 1024.0,
+                    1.3);
     // The app's process carries the Qt libraries; without their start-up the ingest itself compares so:
-    std::printf("start-up of the process alone: %.0f ms, peak %ld KiB; ingest without it: time ratio %.2f, "
-                "memory ratio %.2f\n",
-                idle.ms, idle.peakKb, (ours.ms - idle.ms) / reference.ms,
-                double(ours.peakKb - idle.peakKb) / double(reference.peakKb));
-    std::printf("ingest in a running app: %.0f ms, time ratio %.2f\n", warmMs, warmMs / reference.ms);
+    Bench::result("photo_ingest_without_startup", size, ours.ms - idle.ms, reference.ms, 1.3);
+    Bench::result("photo_ingest_in_running_app", size, warmMs, reference.ms, 1.3);
+    return true;
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--idle")
+        return 0;
+    if (argc == 4 && QByteArray(argv[1]) == "--ingest")
+        return ingest(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+
+    for (const int size : Bench::sizes(argc, argv))
+        if (!measure(size))
+            return 1;
     return 0;
 }

@@ -33,7 +33,8 @@ public:
     // The build-time defaults of every setting, with the environment's overrides.
     static Settings defaultSettings();
 
-    // Shows the splash for at least 1000 ms, then the window with the main menu.
+    // Shows the splash for at least 1000 ms, then the window with the main menu. With
+    // FLUMORA_QUIT_AT_MENU set, shows the main menu at once and quits when it has been drawn.
     void launch();
     // Shows the main menu at once (tests and the launch both end here).
     void start();

@@ -15,16 +15,28 @@ void bindAll(QSqlQuery& q, const Record& params) {
         q.bindValue(QLatin1Char(':') + it.key(), it.value());
 }
 
+// The column names are the same for every row of a result, so they are read once.
 QList<Record> readRows(QSqlQuery& q) {
     QList<Record> rows;
+    const QSqlRecord columns = q.record();
+    QStringList names;
+    names.reserve(columns.count());
+    for (int i = 0; i < columns.count(); ++i)
+        names << columns.fieldName(i);
     while (q.next()) {
-        const QSqlRecord rec = q.record();
         Record row;
-        for (int i = 0; i < rec.count(); ++i)
-            row.insert(rec.fieldName(i), rec.value(i));
+        for (int i = 0; i < names.size(); ++i)
+            row.insert(names.at(i), q.value(i));
         rows.append(row);
     }
     return rows;
+}
+
+// Rows are read once, front to back; a forward-only query keeps no copy of the rows already read.
+std::unique_ptr<QSqlQuery> forwardOnlyQuery(const QString& connection) {
+    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(connection, false));
+    q->setForwardOnly(true);
+    return q;
 }
 } // namespace
 
@@ -66,21 +78,44 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
     m_lastInsertId = QVariant();
     if (!m_open)
         return false;
-    QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.prepare(withColonParameters(sql))) {
-        m_lastError = q.lastError().text();
+    const std::unique_ptr<QSqlQuery> q = forwardOnlyQuery(m_connection);
+    if (!q->prepare(withColonParameters(sql))) {
+        m_lastError = q->lastError().text();
         return false;
     }
-    bindAll(q, params);
-    if (!q.exec()) {
-        m_lastError = q.lastError().text();
+    bindAll(*q, params);
+    if (!q->exec()) {
+        m_lastError = q->lastError().text();
         return false;
     }
-    m_rowsAffected = q.numRowsAffected();
-    m_lastInsertId = q.lastInsertId();
+    m_rowsAffected = q->numRowsAffected();
+    m_lastInsertId = q->lastInsertId();
     if (rows)
-        *rows = readRows(q);
+        *rows = readRows(*q);
     return true;
+}
+
+bool Database::transaction() {
+    if (!m_open)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (db.transaction())
+        return true;
+    m_lastError = db.lastError().text();
+    return false;
+}
+
+bool Database::commit() {
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (m_open && db.commit())
+        return true;
+    m_lastError = db.lastError().text();
+    return false;
+}
+
+void Database::rollback() {
+    if (m_open)
+        QSqlDatabase::database(m_connection, false).rollback();
 }
 
 Database::Prepared::Prepared(std::unique_ptr<QSqlQuery> query)
@@ -108,7 +143,7 @@ QList<Record> Database::Prepared::query(const Record& params, bool* ok) {
 Database::Prepared Database::prepare(const QString& sql) {
     if (!m_open)
         return Prepared(nullptr);
-    auto q = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
+    auto q = forwardOnlyQuery(m_connection);
     if (!q->prepare(withColonParameters(sql))) {
         m_lastError = q->lastError().text();
         return Prepared(nullptr);

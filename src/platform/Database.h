@@ -29,6 +29,12 @@ public:
     // Runs a statement that changes the file. Returns false when it failed.
     bool exec(const QString& sql, const Record& params = {});
 
+    // Statements between transaction() and commit() are written together, with one sync of the
+    // file; rollback() drops them.
+    bool transaction();
+    bool commit();
+    void rollback();
+
     // A statement prepared once and run as often as needed with new parameters.
     class Prepared {
     public:

@@ -64,10 +64,15 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
     if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
         storage.write(Storage::Root::Private, inFolder(dbName), {});
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
-    bool created = db.isOpen();
+    // The file is made again on every visit, so it is written without a journal on disk or a sync,
+    // and in one transaction.
+    db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
+    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
+    bool created = db.transaction();
     for (const QString& statement : schemaStatements())
-        created = db.exec(statement) && created;
+        created = created && db.exec(statement);
     if (!created) {
+        db.rollback();
         packed.status << QStringLiteral("The export file could not be created.");
         return packed;
     }
@@ -84,6 +89,9 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
             person);
 
     const qint64 inspectionId = inspection.value(QStringLiteral("ID")).toLongLong();
+    Database::Prepared insertFinding = db.prepare(QStringLiteral(
+        "INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, PartType) VALUES "
+        "(@InspectionID, @PartDetail, @Result, @UserNote, @image, @PartName, @PartType)"));
     for (const Record& finding : findings) {
         const QString photo = photoOf(storage, finding, inspectionId);
         const QString image = finding.value(QStringLiteral("image")).toString();
@@ -93,14 +101,16 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
         for (const char* column : {"InspectionID", "PartDetail", "Result", "UserNote", "PartName", "PartType"})
             row.insert(QString::fromLatin1(column), finding.value(QString::fromLatin1(column)));
         row.insert(QStringLiteral("image"), withPhoto ? QVariant(copyName) : QVariant());
-        db.exec(QStringLiteral("INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, "
-                               "PartType) VALUES (@InspectionID, @PartDetail, @Result, @UserNote, @image, @PartName, "
-                               "@PartType)"),
-                row);
+        insertFinding.query(row);
         if (withPhoto) {
             packed.fileArray << copyName;
             packed.status << QStringLiteral("Adding Image: ") + image;
         }
+    }
+    if (!db.commit()) {
+        db.rollback();
+        removePacked(storage, packed.fileArray.mid(1));
+        return {{}, {QStringLiteral("The export file could not be written.")}};
     }
     packed.status << QStringLiteral("Ready To Send");
     return packed;

@@ -56,6 +56,21 @@ QList<Record> InspectionStore::inspections(bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM people ORDER BY ID"), {}, ok);
 }
 
+QList<qint64> InspectionStore::inspectionIds(bool* ok) {
+    QList<qint64> ids;
+    const QList<Record> rows = m_db.query(QStringLiteral("SELECT ID FROM people ORDER BY ID"), {}, ok);
+    ids.reserve(rows.size());
+    for (const Record& row : rows)
+        ids.append(row.value(QStringLiteral("ID")).toLongLong());
+    return ids;
+}
+
+Record InspectionStore::inspection(qint64 inspectionId, bool* ok) {
+    const QList<Record> rows =
+        m_db.query(QStringLiteral("SELECT * FROM people WHERE ID = @id"), idParams(inspectionId), ok);
+    return rows.isEmpty() ? Record() : rows.first();
+}
+
 QList<Record> InspectionStore::componentRows(qint64 inspectionId, bool* ok) {
     return m_db.query(QStringLiteral("SELECT * FROM insParts WHERE InspectionID = @id "
                                      "GROUP BY PartName ORDER BY PartName"),

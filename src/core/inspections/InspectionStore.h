@@ -51,6 +51,10 @@ public:
     // --- Inspection list and its cards ---
     // Every customer record, all columns, ascending ID.
     QList<Record> inspections(bool* ok = nullptr);
+    // The ID of every customer record, ascending: what a list needs before it shows any card.
+    QList<qint64> inspectionIds(bool* ok = nullptr);
+    // The customer record with this ID, all columns, or an empty record.
+    Record inspection(qint64 inspectionId, bool* ok = nullptr);
     // One row of all columns per component of the inspection (also the report screen's list).
     QList<Record> componentRows(qint64 inspectionId, bool* ok = nullptr);
     // Every finding of the inspection, all columns, ascending ID (also the inspection upload).

@@ -3,11 +3,15 @@
 #include "core/inspections/PhotoImages.h"
 #include "platform/Storage.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 
 namespace {
 const int storedQuality = 90;
 const int turnedQuality = 100;
+const int thumbnailQuality = 90;
 
 QString workingCopy() {
     return QStringLiteral("imageCopy.jpg");
@@ -31,6 +35,14 @@ QString PhotoStore::relativePath(qint64 inspectionId, const QString& name) {
     return folder(inspectionId) + QLatin1Char('/') + name;
 }
 
+QString PhotoStore::thumbnailPath(qint64 inspectionId, const QString& name) {
+    return thumbnailFolder(inspectionId) + QLatin1Char('/') + name;
+}
+
+QString PhotoStore::thumbnailFolder(qint64 inspectionId) {
+    return QStringLiteral("Thumbnails/%1").arg(inspectionId);
+}
+
 QString PhotoStore::photoName(int prefix, const QString& pickedFilePath) {
     return QString::number(prefix) + QFileInfo(pickedFilePath).fileName();
 }
@@ -46,6 +58,30 @@ QString PhotoStore::existingPath(qint64 inspectionId, const QVariant& image) con
 QImage PhotoStore::picture(qint64 inspectionId, const QVariant& image, QSize box) const {
     const QString path = existingPath(inspectionId, image);
     return path.isEmpty() ? QImage() : PhotoImages::decodeFitted(path, box);
+}
+
+QImage PhotoStore::thumbnail(qint64 inspectionId, const QVariant& image) const {
+    const QString photo = existingPath(inspectionId, image);
+    if (photo.isEmpty())
+        return {};
+    // A copy carries its photo's modification time; any other time means the photo has changed since.
+    const QDateTime photoTime = QFileInfo(photo).lastModified();
+    const QString copy = m_storage.path(Storage::Root::Private, thumbnailPath(inspectionId, image.toString()));
+    const QFileInfo copyInfo(copy);
+    if (copyInfo.isFile() && copyInfo.lastModified() == photoTime) {
+        QImageReader reader(copy, "jpeg");
+        const QImage cached = reader.read();
+        if (!cached.isNull())
+            return cached;
+    }
+    const QImage picture = PhotoImages::decodeFitted(photo, thumbnailSize);
+    if (!picture.isNull() && m_storage.write(Storage::Root::Private, thumbnailPath(inspectionId, image.toString()),
+                                             PhotoImages::encodeJpeg(picture, thumbnailQuality))) {
+        QFile written(copy);
+        if (written.open(QIODevice::ReadWrite))
+            written.setFileTime(photoTime, QFileDevice::FileModificationTime);
+    }
+    return picture;
 }
 
 bool PhotoStore::storeScaledCopy(const QString& sourcePath, int quarterTurns, qint64 inspectionId,
@@ -73,10 +109,12 @@ bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const {
 bool PhotoStore::remove(qint64 inspectionId, const QString& name) const {
     if (!isPlainName(name))
         return true;
+    m_storage.remove(Storage::Root::Private, thumbnailPath(inspectionId, name));
     const QString rel = relativePath(inspectionId, name);
     return !m_storage.exists(Storage::Root::Shared, rel) || m_storage.remove(Storage::Root::Shared, rel);
 }
 
 bool PhotoStore::removeFolder(qint64 inspectionId) const {
+    m_storage.removeDirectory(Storage::Root::Private, thumbnailFolder(inspectionId));
     return m_storage.removeDirectory(Storage::Root::Shared, folder(inspectionId));
 }

@@ -12,8 +12,16 @@ class Storage;
 // `image` column holds the file's name alone. A name whose file is missing counts as no photo
 // for every reader. Every file is written whole under a temporary name and then renamed, so a
 // crash never leaves a torn photo under its final name.
+//
+// The lists show each photo from a thumbnail copy in private storage, `Thumbnails/<ID>/<name>`,
+// made from the photo the first time it is shown and made again whenever the photo has changed.
+// The copies lie outside the photo store, so the stored files, their upload and their deletion
+// do not see them.
 class PhotoStore {
 public:
+    // The box a thumbnail fits into.
+    static constexpr QSize thumbnailSize{100, 100};
+
     explicit PhotoStore(const Storage& storage);
 
     // "Inspections/<ID>", relative to the shared document area.
@@ -27,6 +35,12 @@ public:
     QString existingPath(qint64 inspectionId, const QVariant& image) const;
     // The photo decoded to fit `box` (scaled while decoding); null when there is none.
     QImage picture(qint64 inspectionId, const QVariant& image, QSize box) const;
+    // The photo fitted into thumbnailSize, read from its thumbnail copy (made first when it is
+    // missing or the photo has changed since); null when there is no photo.
+    QImage thumbnail(qint64 inspectionId, const QVariant& image) const;
+    // "Thumbnails/<ID>/<name>" and "Thumbnails/<ID>", relative to private storage.
+    static QString thumbnailPath(qint64 inspectionId, const QString& name);
+    static QString thumbnailFolder(qint64 inspectionId);
 
     // Writes the stored copy of the picture file `sourcePath` turned by `quarterTurns`: scaled
     // into its quarter box and encoded as JPEG at quality 90. Nothing is written for a file
@@ -35,9 +49,9 @@ public:
     // Turns the stored photo a quarter turn clockwise at its stored size and rewrites it at
     // quality 100, through the working file imageCopy.jpg in private storage.
     bool turnStored(qint64 inspectionId, const QString& name) const;
-    // Deletes one photo file; a file that is already missing counts as deleted.
+    // Deletes one photo file and its thumbnail copy; a file that is already missing counts as deleted.
     bool remove(qint64 inspectionId, const QString& name) const;
-    // Deletes the inspection's folder with everything in it.
+    // Deletes the inspection's folder with everything in it, and its thumbnail copies.
     bool removeFolder(qint64 inspectionId) const;
 
 private:

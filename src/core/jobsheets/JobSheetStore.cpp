@@ -37,7 +37,7 @@ JobSheetStore::JobSheetStore(const QString& filePath)
     : m_db(std::make_unique<Database>(filePath)) {}
 
 QList<Record> JobSheetStore::list() {
-    return m_db->query(QStringLiteral("SELECT * FROM main"));
+    return m_db->query(QStringLiteral("SELECT id, cName, phone FROM main"));
 }
 
 Record JobSheetStore::readOne(const QVariant& id) {

@@ -33,6 +33,8 @@ public:
 
     bool isOpen() const { return m_db->isOpen(); }
 
+    // The columns the list shows (id, cName, phone) of every row, in the table's stored order;
+    // a sheet's whole row is read by readOne() when it is opened.
     QList<Record> list();
     // The first row with this id, or an empty record.
     Record readOne(const QVariant& id);

@@ -6,6 +6,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
+#include "ui/inspections/CardColumn.h"
 #include "ui/inspections/CardStyle.h"
 #include "ui/inspections/InsNoAlert.h"
 #include "ui/inspections/InspectionPreview.h"
@@ -40,12 +41,9 @@ InspectionMain::InspectionMain() {
     heading->setProperty("heading", true);
     page->column()->addWidget(heading);
 
-    auto* list = new QWidget;
-    list->setObjectName(QStringLiteral("iList"));
-    m_iList = new QVBoxLayout(list);
-    m_iList->setContentsMargins(0, 0, 0, 0);
-    m_iList->setSpacing(0);
-    page->column()->addWidget(list);
+    m_iList = new CardColumn;
+    m_iList->setObjectName(QStringLiteral("iList"));
+    page->column()->addWidget(m_iList);
     page->column()->addStretch(1);
     addElement(page);
 }
@@ -57,18 +55,22 @@ void InspectionMain::creationComplete() {
     createList();
 }
 
+// Only the IDs are read up front; a card reads its record, components and photos when it is
+// made, as it comes near the part of the list on screen.
 void InspectionMain::createList() {
-    Application* app = Application::instance();
-    InspectionStore store(app->storage());
-    const PhotoStore photos(app->storage());
-    const QList<Record> records = store.inspections();
-    for (const Record& record : records) {
-        auto* card = new InspectionPreview;
-        card->setInspection(record, store, photos);
-        m_iList->addWidget(card);
+    const Storage& storage = Application::instance()->storage();
+    m_store = std::make_unique<InspectionStore>(storage);
+    m_photos = std::make_unique<PhotoStore>(storage);
+    m_ids = m_store->inspectionIds();
+    if (m_ids.isEmpty()) {
+        m_iList->setCards(1, [](int) { return new InsNoAlert; });
+        return;
     }
-    if (records.isEmpty())
-        m_iList->addWidget(new InsNoAlert);
+    m_iList->setCards(int(m_ids.size()), [this](int index) {
+        auto* card = new InspectionPreview;
+        card->setInspection(m_store->inspection(m_ids.at(index)), *m_store, *m_photos);
+        return card;
+    });
 }
 
 void InspectionMain::btnBack_clickHandler() {

@@ -103,7 +103,7 @@ void InspectionPreview::showRecord() {
 }
 
 void InspectionPreview::addComponents(InspectionStore& store) {
-    const QList<Record> components = store.componentRows(InspectionRecord::id(m_inspection));
+    const QList<Record> components = store.components(InspectionRecord::id(m_inspection));
     for (const Record& component : components) {
         auto* label = new QLabel(component.value(QStringLiteral("PartName")).toString());
         label->setObjectName(QStringLiteral("partLabel"));
@@ -115,7 +115,7 @@ void InspectionPreview::addComponents(InspectionStore& store) {
 
 void InspectionPreview::addThumbnails(InspectionStore& store, const PhotoStore& photos) {
     const qint64 id = InspectionRecord::id(m_inspection);
-    for (const Record& finding : store.findings(id)) {
+    for (const Record& finding : store.findingImages(id)) {
         const QVariant image = finding.value(QStringLiteral("image"));
         if (!image.isNull())
             m_pics->addPhoto(photos, id, image);

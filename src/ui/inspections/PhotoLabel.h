@@ -12,4 +12,6 @@ class PhotoLabel : public QLabel {
 public:
     PhotoLabel(const PhotoStore& photos, qint64 inspectionId, const QVariant& image, QSize size,
                QWidget* parent = nullptr);
+    // Shows a picture already fitted into `size`; a null picture leaves it empty.
+    PhotoLabel(const QImage& picture, QSize size, QWidget* parent = nullptr);
 };

@@ -1,11 +1,12 @@
 #include "ui/inspections/ThumbnailRow.h"
 
+#include "core/inspections/PhotoStore.h"
 #include "ui/inspections/PhotoLabel.h"
 
 #include <QHBoxLayout>
 
 namespace {
-const QSize thumbnailSize(100, 100);
+constexpr QSize thumbnailSize = PhotoStore::thumbnailSize;
 }
 
 ThumbnailRow::ThumbnailRow(QWidget* parent)
@@ -26,7 +27,7 @@ ThumbnailRow::ThumbnailRow(QWidget* parent)
 }
 
 void ThumbnailRow::addPhoto(const PhotoStore& photos, qint64 inspectionId, const QVariant& image) {
-    auto* thumbnail = new PhotoLabel(photos, inspectionId, image, thumbnailSize);
+    auto* thumbnail = new PhotoLabel(photos.thumbnail(inspectionId, image), thumbnailSize);
     thumbnail->setObjectName(QStringLiteral("thumbnail"));
     m_pics->insertWidget(m_count++, thumbnail);
     show();

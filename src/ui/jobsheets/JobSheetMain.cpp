@@ -85,7 +85,8 @@ void JobSheetMain::getAllCovers() {
 
 Record JobSheetMain::selectedRow() const {
     const int index = m_sheetList->currentRow();
-    return index >= 0 && index < m_rows.size() ? m_rows.at(index) : Record();
+    return index >= 0 && index < m_rows.size() ? m_store->readOne(m_rows.at(index).value(QStringLiteral("id")))
+                                               : Record();
 }
 
 void JobSheetMain::enableBtns() {

@@ -1,0 +1,144 @@
+#include "ui/inspections/CardColumn.h"
+
+#include <QEvent>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
+
+CardColumn::CardColumn(QWidget* parent)
+    : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void CardColumn::setCards(int count, Factory makeCard) {
+    for (const auto& [index, card] : m_cards)
+        delete card;
+    m_cards.clear();
+    m_makeCard = std::move(makeCard);
+    m_heights.assign(std::size_t(qMax(0, count)), 0);
+    m_estimate = 0;
+    watchScroller();
+    placeCards();
+}
+
+bool CardColumn::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
+        watchScroller();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        placeCards();
+    return handled;
+}
+
+bool CardColumn::eventFilter(QObject* watched, QEvent* event) {
+    if (m_watched && watched == m_watched->viewport() && event->type() == QEvent::Resize)
+        placeCards();
+    return QWidget::eventFilter(watched, event);
+}
+
+QScrollArea* CardColumn::scroller() const {
+    for (QWidget* parent = parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(parent);
+            area && area->widget() && area->widget()->isAncestorOf(this))
+            return area;
+    return nullptr;
+}
+
+void CardColumn::watchScroller() {
+    QScrollArea* area = scroller();
+    if (area == m_watched)
+        return;
+    if (m_watched) {
+        m_watched->viewport()->removeEventFilter(this);
+        disconnect(m_watched->verticalScrollBar(), nullptr, this, nullptr);
+    }
+    m_watched = area;
+    if (!area)
+        return;
+    area->viewport()->installEventFilter(this);
+    connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardColumn::placeCards);
+}
+
+QRect CardColumn::shownPart() const {
+    if (!m_watched)
+        return rect();
+    const QWidget* viewport = m_watched->viewport();
+    return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size());
+}
+
+void CardColumn::placeCards() {
+    if (m_placing || !m_makeCard)
+        return;
+    const QScopedValueRollback<bool> placing(m_placing, true);
+    if (width() != m_width) {
+        m_width = width();
+        std::fill(m_heights.begin(), m_heights.end(), 0);
+        m_estimate = 0;
+        for (const auto& [index, card] : m_cards)
+            m_heights[std::size_t(index)] = measure(card);
+    }
+    // Cards within one screen's height above and below the part shown are kept ready.
+    const QRect shown = shownPart();
+    const int top = shown.top() - shown.height();
+    const int bottom = shown.bottom() + shown.height();
+    makeCardsNear(top, bottom);
+    dropCardsOutside(top, bottom);
+
+    int y = 0;
+    for (int i = 0; i < int(m_heights.size()); ++i) {
+        const int h = heightOf(i);
+        if (const auto card = m_cards.find(i); card != m_cards.end())
+            card->second->setGeometry(0, y, width(), h);
+        y += h;
+    }
+    if (height() != y)
+        setFixedHeight(y);
+}
+
+void CardColumn::makeCardsNear(int top, int bottom) {
+    int y = 0;
+    for (int i = 0; i < int(m_heights.size()) && y <= bottom; ++i) {
+        if (y + heightOf(i) >= top && !m_cards.count(i)) {
+            QWidget* card = m_makeCard(i);
+            card->setParent(this);
+            m_heights[std::size_t(i)] = measure(card);
+            if (m_estimate == 0)
+                m_estimate = m_heights[std::size_t(i)];
+            card->show();
+            m_cards.emplace(i, card);
+        }
+        y += heightOf(i);
+    }
+}
+
+void CardColumn::dropCardsOutside(int top, int bottom) {
+    int y = 0;
+    std::map<int, int> tops;
+    for (int i = 0; i < int(m_heights.size()); ++i) {
+        if (m_cards.count(i))
+            tops.emplace(i, y);
+        y += heightOf(i);
+    }
+    for (auto it = m_cards.begin(); it != m_cards.end();) {
+        const int cardTop = tops.at(it->first);
+        if (cardTop + heightOf(it->first) < top || cardTop > bottom) {
+            // A card may be dropped while one of its own events is being handled.
+            it->second->hide();
+            it->second->deleteLater();
+            it = m_cards.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int CardColumn::measure(QWidget* card) const {
+    card->ensurePolished();
+    const int forWidth = card->hasHeightForWidth() ? card->heightForWidth(width()) : -1;
+    return forWidth > 0 ? forWidth : card->sizeHint().height();
+}
+
+int CardColumn::heightOf(int index) const {
+    const int known = m_heights[std::size_t(index)];
+    return known > 0 ? known : (m_estimate > 0 ? m_estimate : 1);
+}
