@@ -1,5 +1,6 @@
 #include "ui/calculators/CapacityChartPage.h"
 
+#include "core/calculators/CapacityChartPages.h"
 #include "core/calculators/GasVentTables.h"
 #include "platform/view/Application.h"
 #include "ui/calculators/CapacityChartModel.h"
@@ -11,95 +12,6 @@
 #include <QVBoxLayout>
 
 using GasVentTables::Table;
-
-struct CapacityChartPage::Member {
-    QString name;
-    QString title;
-    Table table;
-    QList<int> diameters;
-    QString description;
-};
-
-const CapacityChartPage::Member& CapacityChartPage::member(const QString& name) {
-    static const QString single = QStringLiteral("One appliance on a Type B double-wall vent, ");
-    static const QString multi = QStringLiteral("Two or more appliances on a Type B double-wall common vent: ");
-    static const QList<Member> members{
-        {"sasw34Chart",
-         "Single Wall 3\"-4\"",
-         Table::SingleWallConnector,
-         {3, 4},
-         single + "single-wall metal connector, 3 and 4 in. vent"},
-        {"sasw56Chart",
-         "Single Wall 5\"- 6\"",
-         Table::SingleWallConnector,
-         {5, 6},
-         single + "single-wall metal connector, 5 and 6 in. vent"},
-        {"sasw78Chart",
-         "Single Wall 7\"- 8\"",
-         Table::SingleWallConnector,
-         {7, 8},
-         single + "single-wall metal connector, 7 and 8 in. vent"},
-        {"sadw34Chart",
-         "Double Wall 3\"-4\"",
-         Table::SingleDoubleWall,
-         {3, 4},
-         single + "double-wall connector, 3 and 4 in. vent"},
-        {"sadw56Chart",
-         "Double Wall 5\"- 6\"",
-         Table::SingleDoubleWall,
-         {5, 6},
-         single + "double-wall connector, 5 and 6 in. vent"},
-        {"sadw78Chart",
-         "Double Wall 7\"- 8\"",
-         Table::SingleDoubleWall,
-         {7, 8},
-         single + "double-wall connector, 7 and 8 in. vent"},
-        {"masw34Chart",
-         "Single Wall 3\"- 4\"",
-         Table::ConnectorSingleWall,
-         {3, 4},
-         multi + "vent connector capacity, single-wall metal connectors of 3 and 4 in."},
-        {"masw56Chart",
-         "Single Wall 5\"- 6\"",
-         Table::ConnectorSingleWall,
-         {5, 6},
-         multi + "vent connector capacity, single-wall metal connectors of 5 and 6 in."},
-        {"masw78Chart",
-         "Single Wall 7\"- 8\"",
-         Table::ConnectorSingleWall,
-         {7, 8},
-         multi + "vent connector capacity, single-wall metal connectors of 7 and 8 in."},
-        {"madw34Chart",
-         "Double Wall 3\"-4\"",
-         Table::ConnectorDoubleWall,
-         {3, 4},
-         multi + "vent connector capacity, double-wall connectors of 3 and 4 in."},
-        {"madw56Chart",
-         "Double Wall 5\"- 6\"",
-         Table::ConnectorDoubleWall,
-         {5, 6},
-         multi + "vent connector capacity, double-wall connectors of 5 and 6 in."},
-        {"madw78Chart",
-         "Double Wall 7\"- 8\"",
-         Table::ConnectorDoubleWall,
-         {7, 8},
-         multi + "vent connector capacity, double-wall connectors of 7 and 8 in."},
-        {"swcvChart",
-         "Single Wall Connector",
-         Table::CommonSingleWall,
-         {4, 5, 6, 7, 8},
-         multi + "common vent capacity with single-wall metal connectors, 4 to 8 in. common vent"},
-        {"dwcvChart",
-         "Double Wall Connector",
-         Table::CommonDoubleWall,
-         {4, 5, 6, 7, 8},
-         multi + "common vent capacity with double-wall connectors, 4 to 8 in. common vent"},
-    };
-    for (const Member& m : members)
-        if (m.name == name)
-            return m;
-    return members.first();
-}
 
 namespace {
 QLabel* paragraph(const QString& text, bool secondary) {
@@ -127,20 +39,31 @@ QString keyLegend(Table table) {
 }
 } // namespace
 
-CapacityChartPage::CapacityChartPage(const QString& name)
+CapacityChartPage::CapacityChartPage(const QString& screen)
     : m_table(new QTableView) {
-    const Member& m = member(name);
-    setTitle(m.title);
     Chrome::chartMenu(this, false);
-
-    const QString database =
-        Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("gasVent.db"));
-    const GasVentTables::Chart chart = GasVentTables::chart(database, m.table, m.diameters);
-
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
+    addElement(page);
+
+    const Storage& storage = Application::instance()->storage();
+    const CapacityChartPages::Lookup lookup = CapacityChartPages::find(storage, screen);
+    if (!lookup.entry) {
+        QLabel* error = paragraph(lookup.error, false);
+        error->setObjectName(QStringLiteral("lblChartError"));
+        column->addWidget(error);
+        column->addStretch(1);
+        m_table->setParent(page);
+        m_table->hide();
+        return;
+    }
+    const CapacityChartEntry& m = *lookup.entry;
+    setTitle(m.title);
+    const GasVentTables::Chart chart =
+        GasVentTables::chart(storage.path(Storage::Root::Install, QStringLiteral("gasVent.db")), m.table, m.diameters);
+
     column->addWidget(paragraph(m.description + QStringLiteral("."), false));
     column->addWidget(paragraph(QStringLiteral("Capacities in thousands of Btu/h (MBH). ") + keyLegend(m.table) +
                                     QStringLiteral("From ") + chart.codeTables + QStringLiteral("."),
@@ -175,5 +98,4 @@ CapacityChartPage::CapacityChartPage(const QString& name)
                        "reading beyond the table. The figures are taken from reprints of the code tables: check "
                        "them against the code book in force before you size a vent."),
         true));
-    addElement(page);
 }

@@ -4,19 +4,17 @@
 
 class QTableView;
 
-// A gas vent capacity chart page: the chart of its member (table in the .cpp) from gasVent.db,
-// with its code tables, conditions and footnotes, and the BTU reduction calculator one tap away.
+// A gas vent capacity chart page: the chart that charts/capacity-charts.json gives for its screen
+// class, read from gasVent.db, with its code tables, conditions and footnotes, and the BTU
+// reduction calculator one tap away. A page without an entry says so instead of a chart.
 class CapacityChartPage : public View {
     Q_OBJECT
 public:
     QTableView* table() const { return m_table; }
 
 protected:
-    explicit CapacityChartPage(const QString& member);
+    explicit CapacityChartPage(const QString& screen);
 
 private:
-    struct Member;
-    static const Member& member(const QString& name);
-
     QTableView* m_table;
 };
