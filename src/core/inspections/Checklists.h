@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -20,8 +21,20 @@ struct ComponentType {
 };
 
 namespace Checklists {
+// The catalogue that comes with the app, built into it as a resource.
+inline constexpr const char* resource = ":/content/checklists.json";
+
 // The 16 component types in the component picker's order; every item list ends with "Other".
+// Read once from the catalogue; a catalogue that cannot be read is logged and gives no types.
 const QList<ComponentType>& types();
+
+struct Parsed {
+    QList<ComponentType> types;
+    QString error;
+};
+// The component types of a catalogue: a list of {className, pickerText, typeText, items}, where an
+// item is its text or {label, data}. Any type or item with an empty text makes the whole an error.
+Parsed parse(const QByteArray& json);
 // The position of the type whose type text equals typeText exactly, or -1.
 int indexOfType(const QString& typeText);
 } // namespace Checklists

@@ -1,5 +1,6 @@
 #include "ui/calculators/CapacityChartPage.h"
 
+#include "core/calculators/CapacityChartPages.h"
 #include "core/calculators/GasVentTables.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -18,95 +19,6 @@ namespace {
 // The part of an upright screen left to the notes around the chart, where a drag scrolls the page.
 const int scrollStrip = 96;
 } // namespace
-
-struct CapacityChartPage::Member {
-    QString name;
-    QString title;
-    Table table;
-    QList<int> diameters;
-    QString description;
-};
-
-const CapacityChartPage::Member& CapacityChartPage::member(const QString& name) {
-    static const QString single = QStringLiteral("One appliance on a Type B double-wall vent, ");
-    static const QString multi = QStringLiteral("Two or more appliances on a Type B double-wall common vent: ");
-    static const QList<Member> members{
-        {"sasw34Chart",
-         "Single Wall 3\"-4\"",
-         Table::SingleWallConnector,
-         {3, 4},
-         single + "single-wall metal connector, 3 and 4 in. vent"},
-        {"sasw56Chart",
-         "Single Wall 5\"- 6\"",
-         Table::SingleWallConnector,
-         {5, 6},
-         single + "single-wall metal connector, 5 and 6 in. vent"},
-        {"sasw78Chart",
-         "Single Wall 7\"- 8\"",
-         Table::SingleWallConnector,
-         {7, 8},
-         single + "single-wall metal connector, 7 and 8 in. vent"},
-        {"sadw34Chart",
-         "Double Wall 3\"-4\"",
-         Table::SingleDoubleWall,
-         {3, 4},
-         single + "double-wall connector, 3 and 4 in. vent"},
-        {"sadw56Chart",
-         "Double Wall 5\"- 6\"",
-         Table::SingleDoubleWall,
-         {5, 6},
-         single + "double-wall connector, 5 and 6 in. vent"},
-        {"sadw78Chart",
-         "Double Wall 7\"- 8\"",
-         Table::SingleDoubleWall,
-         {7, 8},
-         single + "double-wall connector, 7 and 8 in. vent"},
-        {"masw34Chart",
-         "Single Wall 3\"- 4\"",
-         Table::ConnectorSingleWall,
-         {3, 4},
-         multi + "vent connector capacity, single-wall metal connectors of 3 and 4 in."},
-        {"masw56Chart",
-         "Single Wall 5\"- 6\"",
-         Table::ConnectorSingleWall,
-         {5, 6},
-         multi + "vent connector capacity, single-wall metal connectors of 5 and 6 in."},
-        {"masw78Chart",
-         "Single Wall 7\"- 8\"",
-         Table::ConnectorSingleWall,
-         {7, 8},
-         multi + "vent connector capacity, single-wall metal connectors of 7 and 8 in."},
-        {"madw34Chart",
-         "Double Wall 3\"-4\"",
-         Table::ConnectorDoubleWall,
-         {3, 4},
-         multi + "vent connector capacity, double-wall connectors of 3 and 4 in."},
-        {"madw56Chart",
-         "Double Wall 5\"- 6\"",
-         Table::ConnectorDoubleWall,
-         {5, 6},
-         multi + "vent connector capacity, double-wall connectors of 5 and 6 in."},
-        {"madw78Chart",
-         "Double Wall 7\"- 8\"",
-         Table::ConnectorDoubleWall,
-         {7, 8},
-         multi + "vent connector capacity, double-wall connectors of 7 and 8 in."},
-        {"swcvChart",
-         "Single Wall Connector",
-         Table::CommonSingleWall,
-         {4, 5, 6, 7, 8},
-         multi + "common vent capacity with single-wall metal connectors, 4 to 8 in. common vent"},
-        {"dwcvChart",
-         "Double Wall Connector",
-         Table::CommonDoubleWall,
-         {4, 5, 6, 7, 8},
-         multi + "common vent capacity with double-wall connectors, 4 to 8 in. common vent"},
-    };
-    for (const Member& m : members)
-        if (m.name == name)
-            return m;
-    return members.first();
-}
 
 namespace {
 QLabel* paragraph(const QString& text, bool secondary) {
@@ -134,14 +46,18 @@ QString keyLegend(Table table) {
 }
 } // namespace
 
-CapacityChartPage::CapacityChartPage(const QString& name) {
-    const Member& m = member(name);
-    setTitle(m.title);
+CapacityChartPage::CapacityChartPage(const QString& screen) {
     Chrome::chartMenu(this, false);
-
-    const QString database =
-        Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("gasVent.db"));
-    const GasVentTables::Chart chart = GasVentTables::chart(database, m.table, m.diameters);
+    const Storage& storage = Application::instance()->storage();
+    const CapacityChartPages::Lookup lookup = CapacityChartPages::find(storage, screen);
+    if (!lookup.entry) {
+        showMissingChart(lookup.error);
+        return;
+    }
+    const CapacityChartEntry& m = *lookup.entry;
+    setTitle(m.title);
+    const GasVentTables::Chart chart =
+        GasVentTables::chart(storage.path(Storage::Root::Install, QStringLiteral("gasVent.db")), m.table, m.diameters);
 
     auto* notes = new QWidget;
     auto* noteColumn = new QVBoxLayout(notes);
@@ -191,7 +107,7 @@ QTableView* CapacityChartPage::table() const {
 }
 
 bool CapacityChartPage::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == m_arrangement->parentWidget())
+    if (m_arrangement && event->type() == QEvent::Resize && watched == m_arrangement->parentWidget())
         arrangeFor(static_cast<QResizeEvent*>(event)->size());
     return View::eventFilter(watched, event);
 }
@@ -216,4 +132,13 @@ void CapacityChartPage::arrangeFor(const QSize& area) {
         m_arrangement->setStretchFactor(m_notes, 1);
         m_arrangement->setContentsMargins(0, 0, 0, 0);
     }
+}
+
+void CapacityChartPage::showMissingChart(const QString& error) {
+    auto* page = new Page;
+    QLabel* label = paragraph(error, false);
+    label->setObjectName(QStringLiteral("lblChartError"));
+    page->column()->addWidget(label);
+    page->column()->addStretch(1);
+    addElement(page);
 }

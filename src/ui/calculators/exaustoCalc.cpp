@@ -1,7 +1,6 @@
 #include "ui/calculators/exaustoCalc.h"
 
 #include "core/calculators/FanSizer.h"
-#include "core/calculators/Numbers.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -18,7 +17,7 @@ namespace {
 QList<Record> flueRows() {
     QList<Record> rows;
     for (const auto& size : FanSizer::flueSizes())
-        rows << Record{{"label", size.label}, {"data", size.data}, {"area", size.area}};
+        rows << Record{{"label", size.label}, {"data", size.data}, {"area", size.area()}};
     return rows;
 }
 
@@ -87,10 +86,10 @@ void exaustoCalc::btnCalc_clickHandler() {
     const auto opening = m_os->selectedItem();
     if (!flue || !opening)
         return;
-    const QString key = FanSizer::flueKey(flue->value("data").toString());
+    const FanSizer::FlueSize& chosen = FanSizer::flueSizes().at(m_fs->selectedIndex());
     const QString path =
         Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("exhausto.s3db"));
-    const auto row = FanSizer::sizerRow(path, key);
-    m_lblSize->setText(row ? Numbers::fieldText(row->value(opening->value("data").toString()))
-                           : QStringLiteral("No sizing data for this flue."));
+    const auto row = FanSizer::sizerRow(path, FanSizer::flueKey(chosen.data));
+    const auto needed = row ? FanSizer::neededArea(*row, opening->value("data").toString()) : std::nullopt;
+    m_lblSize->setText(needed ? FanSizer::verdict(chosen, *needed) : QStringLiteral("No sizing data for this flue."));
 }

@@ -1,5 +1,6 @@
 #include "ui/calculators/exhaustoDesc.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -22,15 +23,10 @@ exhaustoDesc::exhaustoDesc() {
 
     auto* page = new Page;
     page->column()->addWidget(pictureLabel(QStringLiteral("assets/enervex_logo.png"), 240));
-    auto* text = new QLabel(
-        QStringLiteral("A fireplace that smokes into the room often has a flue that is too small for its opening. "
-                       "Pick the size of the flue tile and the area of the fireplace opening (width times height, in "
-                       "square inches), then tap Calculate.\n\n"
-                       "The sizer checks the flue against the usual rule for a rectangular masonry flue: its inside "
-                       "area should be at least one tenth of the opening. It tells you whether the flue is large "
-                       "enough, or how far it falls short, in which case a chimney fan is advised.\n\n"
-                       "Which fan model to fit is not given here: Enervex chooses it in its own online sizer, which "
-                       "the Online Sizer button opens in your browser."));
+    const ContentText readMe = ContentFiles::page(Application::instance()->storage(), QStringLiteral("exhaustoDesc"));
+    auto* text = new QLabel(readMe.ok() ? readMe.text : readMe.error);
+    text->setObjectName(QStringLiteral("txtReadMe"));
+    text->setTextFormat(readMe.ok() ? Qt::RichText : Qt::PlainText);
     text->setWordWrap(true);
     page->column()->addWidget(text);
 

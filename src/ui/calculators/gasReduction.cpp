@@ -40,13 +40,13 @@ gasReduction::gasReduction()
     , m_txt90Count(countLabel(QStringLiteral("txt90Count")))
     , m_slider45(elbowSlider(QStringLiteral("slider45")))
     , m_txt45(countLabel(QStringLiteral("txt45")))
-    , m_ckLiner(new QCheckBox(QStringLiteral("The vent has a liner (20%)")))
+    , m_ckLiner(new QCheckBox(QStringLiteral("Corrugated metal liner (20%)")))
     , m_txtAfter(new QLabel(QStringLiteral("0"))) {
     setTitle(QStringLiteral("Gas BTU Reduction"));
     Chrome::standard(this);
 
     auto* page = new Page;
-    page->column()->addWidget(new QLabel(QStringLiteral("Appliance input (BTU/h):")));
+    page->column()->addWidget(new QLabel(QStringLiteral("Vent capacity read from the chart (BTU/h):")));
     m_txtBTUS->setObjectName(QStringLiteral("txtBTUS"));
     m_txtBTUS->setPlaceholderText(QStringLiteral("figures below 1000 count as thousands"));
     m_txtBTUS->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
@@ -69,11 +69,15 @@ gasReduction::gasReduction()
     connect(m_ckLiner, &QCheckBox::clicked, this, &gasReduction::generateBTUS);
     page->column()->addWidget(m_ckLiner);
 
-    page->column()->addWidget(new QLabel(QStringLiteral("Input after the reduction (BTU/h):")));
+    page->column()->addWidget(new QLabel(QStringLiteral("Capacity left after the fittings and liner (BTU/h):")));
     m_txtAfter->setObjectName(QStringLiteral("txtAfter"));
     m_txtAfter->setProperty("heading", true);
     m_txtAfter->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->column()->addWidget(m_txtAfter);
+    auto* rule = new QLabel(QStringLiteral("The appliance's input must not exceed the reduced capacity."));
+    rule->setObjectName(QStringLiteral("lblRule"));
+    rule->setWordWrap(true);
+    page->column()->addWidget(rule);
     page->column()->addStretch(1);
     addElement(page);
 }

@@ -6,6 +6,4 @@ class DUGChimneys : public GuidePage {
     Q_OBJECT
 public:
     DUGChimneys();
-    // The guide's HTML document.
-    static QString document();
 };

@@ -6,6 +6,4 @@ class DUGFix : public GuidePage {
     Q_OBJECT
 public:
     DUGFix();
-    // The guide's HTML document.
-    static QString document();
 };

@@ -6,6 +6,4 @@ class DUGOil : public GuidePage {
     Q_OBJECT
 public:
     DUGOil();
-    // The guide's HTML document.
-    static QString document();
 };

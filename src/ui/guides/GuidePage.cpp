@@ -1,6 +1,8 @@
 #include "ui/guides/GuidePage.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/controls/WebView.h"
+#include "platform/view/Application.h"
 #include "ui/shell/Chrome.h"
 
 namespace {
@@ -8,8 +10,9 @@ namespace {
 const int topEdge = 70;
 } // namespace
 
-GuidePage::GuidePage(const QString& title, const QString& document)
-    : m_document(document) {
+GuidePage::GuidePage(const QString& title, const QString& pageName) {
+    const ContentText text = ContentFiles::page(Application::instance()->storage(), pageName);
+    m_document = text.ok() ? text.text : QStringLiteral("<p>%1</p>").arg(text.error.toHtmlEscaped());
     setTitle(title);
     Chrome::backOnly(this);
 }

@@ -6,8 +6,9 @@
 
 #include <QPointer>
 
-// A read-only guide: one constant HTML document shown in a web view laid over the window below
-// the top 70 device pixels, with only a back button in the action bar.
+// A read-only guide: one HTML document that comes with the app (or, when it is missing, the sentence
+// that says so) shown in a web view laid over the window below the top 70 device pixels, with only
+// a back button in the action bar.
 class GuidePage : public View {
     Q_OBJECT
 public:
@@ -17,7 +18,7 @@ public:
     WebView* swv() const { return m_swv; }
 
 protected:
-    GuidePage(const QString& title, const QString& document);
+    GuidePage(const QString& title, const QString& pageName);
 
     void creationComplete() override;
     void removing() override;

@@ -11,15 +11,8 @@
 #include "ui/guides/TooHot.h"
 #include "ui/guides/TooMuchCreosote.h"
 
-namespace {
-const char* const pageText =
-    "<p>Pick what the stove is doing. Each page says what you are likely to see, what usually causes it and what to "
-    "check, and leads on to the causes that need a closer look.</p>"
-    "<p>The stove maker's manual and the local code always come first; this guide helps you find where to look.</p>";
-} // namespace
-
 MainHomeView::MainHomeView()
-    : TroubleshooterPage(QStringLiteral("Wood Stove Trouble Shooting"), QString::fromUtf8(pageText)) {
+    : TroubleshooterPage(QStringLiteral("Wood Stove Trouble Shooting"), QStringLiteral("MainHomeView")) {
     addLink(QStringLiteral("gid"), QStringLiteral("Dirty Glass"), &MainHomeView::gid_clickHandler);
     addLink(QStringLiteral("neh"), QStringLiteral("Not Hot Enough"), &MainHomeView::neh_clickHandler);
     addLink(QStringLiteral("sith"), QStringLiteral("Stove is Too Hot"), &MainHomeView::sith_clickHandler);

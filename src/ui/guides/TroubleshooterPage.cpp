@@ -1,20 +1,23 @@
 #include "ui/guides/TroubleshooterPage.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/controls/Page.h"
+#include "platform/view/Application.h"
 #include "ui/shell/Chrome.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TroubleshooterPage::TroubleshooterPage(const QString& title, const QString& text) {
+TroubleshooterPage::TroubleshooterPage(const QString& title, const QString& pageName) {
     setTitle(title);
     Chrome::standard(this);
     auto* page = new Page;
     m_column = page->column();
-    auto* label = new QLabel(text);
+    const ContentText text = ContentFiles::page(Application::instance()->storage(), pageName);
+    auto* label = new QLabel(text.ok() ? text.text : text.error);
     label->setObjectName(QStringLiteral("txtPage"));
-    label->setTextFormat(Qt::RichText);
+    label->setTextFormat(text.ok() ? Qt::RichText : Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     label->setStyleSheet(QStringLiteral("font-size: 18px;"));

@@ -9,8 +9,9 @@ class QVBoxLayout;
 class TroubleshooterPage : public View {
     Q_OBJECT
 protected:
-    // text: the page's rich text (headings, paragraphs and bullet lists).
-    TroubleshooterPage(const QString& title, const QString& text);
+    // pageName: the page text that comes with the app (headings, paragraphs and bullet lists); when it
+    // is missing, the page says so in its place.
+    TroubleshooterPage(const QString& title, const QString& pageName);
 
     // Adds a button under the text that runs the handler of this page.
     template <class P> void addLink(const QString& id, const QString& caption, void (P::*handler)()) {

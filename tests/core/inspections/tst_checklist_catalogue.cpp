@@ -19,6 +19,9 @@ private slots:
     void typeLookupIsExact();
     void storedResultsMapToTheDropDown_data();
     void storedResultsMapToTheDropDown();
+    void brokenCataloguesAreErrors_data();
+    void brokenCataloguesAreErrors();
+    void itemsAreTextsOrLabelledTexts();
 };
 
 void ChecklistCatalogue::typesInPickerOrder_data() {
@@ -179,6 +182,38 @@ void ChecklistCatalogue::storedResultsMapToTheDropDown() {
     QFETCH(QString, stored);
     QFETCH(int, index);
     QCOMPARE(Results::indexOf(stored), index);
+}
+
+void ChecklistCatalogue::brokenCataloguesAreErrors_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::newRow("not json") << QByteArray("[{\"className\": ");
+    QTest::newRow("not a list") << QByteArray(R"({"className": "Connectors"})");
+    QTest::newRow("no items") << QByteArray(
+        R"([{"className": "Connectors", "pickerText": "Connectors", "typeText": "Connectors"}])");
+    QTest::newRow("no type text") << QByteArray(R"([{"className": "Connectors", "pickerText": "Connectors",
+                                                 "items": ["Other"]}])");
+    QTest::newRow("empty item") << QByteArray(R"([{"className": "Connectors", "pickerText": "Connectors",
+                                               "typeText": "Connectors", "items": ["Sealed?", ""]}])");
+    QTest::newRow("item without data") << QByteArray(R"([{"className": "Connectors", "pickerText": "Connectors",
+                                                      "typeText": "Connectors", "items": [{"label": "Sealed?"}]}])");
+}
+
+void ChecklistCatalogue::brokenCataloguesAreErrors() {
+    QFETCH(QByteArray, json);
+    const Checklists::Parsed parsed = Checklists::parse(json);
+    QVERIFY(!parsed.error.isEmpty());
+    QVERIFY(parsed.types.isEmpty());
+}
+
+void ChecklistCatalogue::itemsAreTextsOrLabelledTexts() {
+    const Checklists::Parsed parsed = Checklists::parse(R"([{"className": "hamc", "pickerText": "Heating",
+        "typeText": "Heating", "items": ["Other", {"label": "Gaps between Tiles", "data": "Gaps Between Tiles"}]}])");
+    QVERIFY2(parsed.error.isEmpty(), qPrintable(parsed.error));
+    QCOMPARE(parsed.types.size(), 1);
+    QCOMPARE(parsed.types[0].items.at(0).label, QStringLiteral("Other"));
+    QCOMPARE(parsed.types[0].items.at(0).data, QStringLiteral("Other"));
+    QCOMPARE(parsed.types[0].items.at(1).label, QStringLiteral("Gaps between Tiles"));
+    QCOMPARE(parsed.types[0].items.at(1).data, QStringLiteral("Gaps Between Tiles"));
 }
 
 QTEST_GUILESS_MAIN(ChecklistCatalogue)

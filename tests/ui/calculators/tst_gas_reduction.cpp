@@ -52,6 +52,7 @@ private slots:
     void workedExamples();
     void editsWaitForASliderOrTheBox();
     void slidersShowTheirCounts();
+    void labelsSpeakOfTheVentCapacity();
 };
 
 void tst_gas_reduction::thousandsRule() {
@@ -166,6 +167,22 @@ void tst_gas_reduction::slidersShowTheirCounts() {
     slideTo(f, "slider90", 0);
     QCOMPARE(f.find<QLabel>("txt90Count")->text(), QString("0"));
     QCOMPARE(after(f), QString("0"));
+}
+
+// The reductions apply to the capacity read from a chart, never to the appliance's input.
+void tst_gas_reduction::labelsSpeakOfTheVentCapacity() {
+    Fixture f;
+    f.start();
+    openCalculator(f);
+    QStringList shown;
+    for (QLabel* label : f.current()->findChildren<QLabel*>())
+        if (label->isVisible())
+            shown << label->text();
+    QVERIFY(shown.contains("Vent capacity read from the chart (BTU/h):"));
+    QVERIFY(shown.contains("Capacity left after the fittings and liner (BTU/h):"));
+    QCOMPARE(f.find<QLabel>("lblRule")->text(), QString("The appliance's input must not exceed the reduced capacity."));
+    QCOMPARE(f.find<QCheckBox>("ckLiner")->text(), QString("Corrugated metal liner (20%)"));
+    QVERIFY(!shown.join(' ').contains("Appliance input"));
 }
 
 QTEST_MAIN(tst_gas_reduction)

@@ -1,6 +1,5 @@
-#include "ui/guides/DUGChimneys.h"
-#include "ui/guides/DUGFix.h"
-#include "ui/guides/DUGOil.h"
+#include "core/shell/ContentFiles.h"
+#include "platform/Storage.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -22,6 +21,14 @@ private slots:
     void documentsUseTheirEntities();
 
 private:
+    // The guide's page text as the app installs it.
+    static QString document(const char* page) {
+        const Storage storage(qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT"), {}, {});
+        const ContentText text = ContentFiles::page(storage, QString::fromLatin1(page));
+        if (!text.ok())
+            qWarning("%s", qPrintable(text.error));
+        return text.text;
+    }
     // The items of the first list that starts after `from`, counting nested lists' items apart.
     static QList<int> listAfter(const QString& doc, int from);
     static int indexOf(const QString& doc, const QString& text) {
@@ -98,7 +105,7 @@ void GuideDocuments::chimneysListsHaveTheirCounts() {
     QFETCH(QString, heading);
     QFETCH(bool, leadLine);
     QFETCH(int, items);
-    const QString doc = DUGChimneys::document();
+    const QString doc = document("DUGChimneys");
     const int at = indexOf(doc, heading);
     QVERIFY(at >= 0);
     QCOMPARE(listAfter(doc, at), QList<int>({items, 0}));
@@ -107,7 +114,7 @@ void GuideDocuments::chimneysListsHaveTheirCounts() {
 }
 
 void GuideDocuments::chimneysLayout() {
-    const QString doc = DUGChimneys::document();
+    const QString doc = document("DUGChimneys");
     QVERIFY(doc.startsWith(QStringLiteral("<html>")));
     QVERIFY(doc.contains(QStringLiteral("<head></head>")));
     QVERIFY(doc.contains(
@@ -137,7 +144,7 @@ void GuideDocuments::oilListsHaveTheirCounts() {
     QFETCH(QString, heading);
     QFETCH(int, items);
     QFETCH(int, nested);
-    const QString doc = DUGOil::document();
+    const QString doc = document("DUGOil");
     const int at = indexOf(doc, heading);
     QVERIFY(at >= 0);
     QCOMPARE(listAfter(doc, at), QList<int>({items, nested}));
@@ -145,7 +152,7 @@ void GuideDocuments::oilListsHaveTheirCounts() {
 }
 
 void GuideDocuments::oilGaugeTable() {
-    const QString doc = DUGOil::document();
+    const QString doc = document("DUGOil");
     QVERIFY(doc.startsWith(QStringLiteral("<table width=\"100%\" border=\"0\" align=\"center\" cellpadding=\"0\"")));
     QVERIFY(!doc.contains(QStringLiteral("<html")) && !doc.contains(QStringLiteral("<body")));
     const int at = indexOf(doc, QStringLiteral("<table width=\"75%\" border=\"0\" align=\"center\" cellpadding=\"5\""));
@@ -167,7 +174,7 @@ void GuideDocuments::oilGaugeTable() {
 }
 
 void GuideDocuments::oilFittingsTable() {
-    const QString doc = DUGOil::document();
+    const QString doc = document("DUGOil");
     const int heading =
         indexOf(doc, QStringLiteral("<h3 align=\"center\">How Many Feet of Run Do I Add for Fittings?</h3>"));
     QVERIFY(heading > 0);
@@ -213,7 +220,7 @@ void GuideDocuments::oilFittingsTable() {
 }
 
 void GuideDocuments::fixContentsMatchTheAnchors() {
-    const QString doc = DUGFix::document();
+    const QString doc = document("DUGFix");
     QVERIFY(doc.startsWith(QStringLiteral("<head>\n<meta http-equiv=\"Content-Type\" content=\"text/html; "
                                           "charset=utf-8\">\n<title>Untitled Document</title>\n</head>\n<body>")));
     QVERIFY(doc.contains(QStringLiteral("<h1 align=\"center\">THE UNOFFICIAL DOWN AND DIRTY GUIDE TO<br>Fixing Things "
@@ -259,7 +266,7 @@ void GuideDocuments::fixSectionsHaveTheirAdvice() {
     QFETCH(int, items);
     QFETCH(int, nested);
     QFETCH(bool, emptyLine);
-    const QString doc = DUGFix::document();
+    const QString doc = document("DUGFix");
     const int at = indexOf(doc, QStringLiteral("<a name=\"%1\"").arg(anchor));
     QVERIFY(at > 0);
     int end = doc.indexOf(QStringLiteral("****///****"), at);
@@ -278,16 +285,16 @@ void GuideDocuments::fixSectionsHaveTheirAdvice() {
 void GuideDocuments::documentsUseTheirEntities() {
     // Inch marks in the chimneys guide are &quot;; the other two write quotes and apostrophes as
     // entities, so no straight or typographic quote appears in their text.
-    const QString chimneys = DUGChimneys::document();
+    const QString chimneys = document("DUGChimneys");
     QVERIFY(chimneys.contains(QStringLiteral("&quot;")));
     QVERIFY(chimneys.contains(QChar(0x2019)) && chimneys.contains(QChar(0x2013)));
-    for (const QString& doc : {DUGOil::document(), DUGFix::document()}) {
+    for (const QString& doc : {document("DUGOil"), document("DUGFix")}) {
         QString text = plain(doc);
         QVERIFY(!text.contains(QLatin1Char('\'')) && !text.contains(QLatin1Char('"')));
         QVERIFY(!text.contains(QChar(0x2019)) && !text.contains(QChar(0x201C)));
         QVERIFY(doc.contains(QStringLiteral("&rsquo;")) && doc.contains(QStringLiteral("&nbsp;")));
     }
-    QVERIFY(DUGOil::document().contains(QStringLiteral("&ldquo;")));
+    QVERIFY(document("DUGOil").contains(QStringLiteral("&ldquo;")));
 }
 
 QTEST_APPLESS_MAIN(GuideDocuments)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLoggingCategory>
+#include <QString>
+
+class Storage;
+
+Q_DECLARE_LOGGING_CATEGORY(lcContent)
+
+// A text that comes with the app, or the plain reason it could not be read.
+struct ContentText {
+    QString text;
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The page texts and tables that the install folder holds beside the pictures and databases.
+namespace ContentFiles {
+// The file at a path below the install folder, as UTF-8; a missing, unreadable or empty file is an
+// error, logged with its path.
+ContentText read(const Storage& storage, const QString& relative);
+
+// The page text `pages/<name>.html`.
+ContentText page(const Storage& storage, const QString& name);
+} // namespace ContentFiles
