@@ -45,9 +45,12 @@ private:
     bool openForm(const QString& step, const QString& button, const char* list);
     bool createInspection();
     bool editInspection();
-    bool addComponent();
-    bool recordFinding();
-    bool checkComponentCard();
+    bool addComponent(int typeIndex, const QString& name, const char* checklist);
+    bool recordFinding(int result, const QString& note, bool withPhoto);
+    bool showGalleryPhoto(const QString& step);
+    bool photoStored(const QString& step, const QString& file);
+    bool finishChecklist(const QString& shot);
+    bool checkComponentCards();
     bool drawReport();
     bool deleteComponent();
     bool deleteInspection();
