@@ -155,10 +155,10 @@ bool SelfTest::requested(const QStringList& arguments) {
 
 SelfTest::SelfTest(const QStringList& arguments) {
     const qsizetype i = arguments.indexOf(QStringLiteral("--screenshots"));
-    if (i >= 0 && i + 1 < arguments.size())
+    if (i >= 0 && i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--")))
         m_screenshots = arguments.at(i + 1);
-    m_photo = writeGalleryPhoto(m_dir.filePath(QStringLiteral("gallery/chimney.jpg")));
-    m_services = std::make_unique<Services>(m_photo);
+    m_screenshotsMissing = i >= 0 && m_screenshots.isEmpty();
+    m_services = std::make_unique<Services>(writeGalleryPhoto(m_dir.filePath(QStringLiteral("gallery/chimney.jpg"))));
     const Flumora::Roots roots{Flumora::rootsFrom(arguments).install, m_dir.filePath(QStringLiteral("private")),
                                m_dir.filePath(QStringLiteral("shared"))};
     DeviceServices services;
@@ -176,26 +176,12 @@ SelfTest::~SelfTest() {
 int SelfTest::run() {
     QElapsedTimer clock;
     clock.start();
-    if (!m_screenshots.isEmpty())
-        QDir().mkpath(m_screenshots);
-    if (checkInstallFolder()) {
-        m_app->window().show();
-        m_app->start();
-        settle();
-        shoot(QStringLiteral("FlumoraMainView"));
+    if (checkFolders()) {
+        showMainMenu();
         openEveryScreen();
-        createInspection() && editInspection() && addComponent(3, QStringLiteral("Flue"), "MasonryChimney") &&
-            recordFinding(2, QStringLiteral("Heavy glaze at the smoke shelf"), true) &&
-            finishChecklist(QStringLiteral("checklist")) &&
-            addComponent(4, QStringLiteral("Crown"), "MasonryChimneyTop") &&
-            recordFinding(0, QStringLiteral("Crown sound"), false) &&
-            finishChecklist(QStringLiteral("checklist-crown")) && checkComponentCards() && drawReport() &&
-            deleteComponent() && deleteInspection();
-        returnToMainMenu();
-        createJobSheet() && editJobSheet() && viewJobSheet() && deleteJobSheet();
-        returnToMainMenu();
-        createChaseCover() && editChaseCover() && drawOrderSheet() && deleteChaseCover();
-        returnToMainMenu();
+        inspectionRound();
+        jobSheetRound();
+        chaseCoverRound();
         checkPictures();
     }
     for (const QString& failure : std::as_const(m_failures))
@@ -209,13 +195,27 @@ int SelfTest::run() {
 
 // Steps ------------------------------------------------------------------------------------------
 
-bool SelfTest::checkInstallFolder() {
+bool SelfTest::checkFolders() {
     const QString root = m_app->storage().path(Storage::Root::Install);
     const bool found = !root.isEmpty() && m_app->storage().exists(Storage::Root::Install, InspectionStore::fileName());
-    return expect(
-        QStringLiteral("install folder"), found,
-        QStringLiteral("the app's files (%1 and the pictures) in \"%2\"").arg(InspectionStore::fileName(), root),
-        QStringLiteral("nothing there; build the flumora_assets target or give --install-root"));
+    return expect(QStringLiteral("command line"), !m_screenshotsMissing, QStringLiteral("a folder after --screenshots"),
+                  QStringLiteral("none")) &&
+           expect(QStringLiteral("throw-away folder"), m_dir.isValid(),
+                  QStringLiteral("a new temporary folder for private and shared storage"), m_dir.errorString()) &&
+           expect(
+               QStringLiteral("install folder"), found,
+               QStringLiteral("the app's files (%1 and the pictures) in \"%2\"").arg(InspectionStore::fileName(), root),
+               QStringLiteral("nothing there; build the flumora_assets target or give --install-root")) &&
+           (m_screenshots.isEmpty() ||
+            expect(QStringLiteral("screenshots"), QDir().mkpath(m_screenshots),
+                   QStringLiteral("the folder %1").arg(m_screenshots), QStringLiteral("it could not be made")));
+}
+
+void SelfTest::showMainMenu() {
+    m_app->window().show();
+    m_app->start();
+    settle();
+    shoot(QStringLiteral("FlumoraMainView"));
 }
 
 void SelfTest::openEveryScreen() {
@@ -238,6 +238,25 @@ void SelfTest::openAndLeave(const Screen& each) {
     returnToMainMenu();
     expect(QStringLiteral("leave %1").arg(QString::fromLatin1(each.name)),
            screenName() == QLatin1String("FlumoraMainView"), QStringLiteral("the main menu"), screenName());
+}
+
+void SelfTest::inspectionRound() {
+    createInspection() && editInspection() && addComponent(3, QStringLiteral("Flue"), "MasonryChimney") &&
+        recordFinding(2, QStringLiteral("Heavy glaze at the smoke shelf"), true) &&
+        finishChecklist(QStringLiteral("checklist")) && addComponent(4, QStringLiteral("Crown"), "MasonryChimneyTop") &&
+        recordFinding(0, QStringLiteral("Crown sound"), false) && finishChecklist(QStringLiteral("checklist-crown")) &&
+        checkComponentCards() && drawReport() && deleteComponent() && deleteInspection();
+    returnToMainMenu();
+}
+
+void SelfTest::jobSheetRound() {
+    createJobSheet() && editJobSheet() && viewJobSheet() && deleteJobSheet();
+    returnToMainMenu();
+}
+
+void SelfTest::chaseCoverRound() {
+    createChaseCover() && editChaseCover() && drawOrderSheet() && deleteChaseCover();
+    returnToMainMenu();
 }
 
 bool SelfTest::openForm(const QString& step, const QString& button, const char* list) {

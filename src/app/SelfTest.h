@@ -39,9 +39,13 @@ private:
     struct Services;
 
     // The steps.
-    bool checkInstallFolder();
+    bool checkFolders();
+    void showMainMenu();
     void openEveryScreen();
-    void openAndLeave(const Screen& screen);
+    void openAndLeave(const Screen& each);
+    void inspectionRound();
+    void jobSheetRound();
+    void chaseCoverRound();
     bool openForm(const QString& step, const QString& button, const char* list);
     bool createInspection();
     bool editInspection();
@@ -89,8 +93,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_screenshots;
+    bool m_screenshotsMissing = false;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<Flumora> m_app;
-    QString m_photo;
     QStringList m_failures;
 };
