@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -154,10 +155,10 @@ bool SelfTest::requested(const QStringList& arguments) {
 
 SelfTest::SelfTest(const QStringList& arguments) {
     const qsizetype i = arguments.indexOf(QStringLiteral("--screenshots"));
-    if (i >= 0 && i + 1 < arguments.size())
+    if (i >= 0 && i + 1 < arguments.size() && !arguments.at(i + 1).startsWith(QLatin1String("--")))
         m_screenshots = arguments.at(i + 1);
-    m_photo = writeGalleryPhoto(m_dir.filePath(QStringLiteral("gallery/chimney.jpg")));
-    m_services = std::make_unique<Services>(m_photo);
+    m_screenshotsMissing = i >= 0 && m_screenshots.isEmpty();
+    m_services = std::make_unique<Services>(writeGalleryPhoto(m_dir.filePath(QStringLiteral("gallery/chimney.jpg"))));
     const Flumora::Roots roots{Flumora::rootsFrom(arguments).install, m_dir.filePath(QStringLiteral("private")),
                                m_dir.filePath(QStringLiteral("shared"))};
     DeviceServices services;
@@ -175,21 +176,12 @@ SelfTest::~SelfTest() {
 int SelfTest::run() {
     QElapsedTimer clock;
     clock.start();
-    if (!m_screenshots.isEmpty())
-        QDir().mkpath(m_screenshots);
-    if (checkInstallFolder()) {
-        m_app->window().show();
-        m_app->start();
-        settle();
-        shoot(QStringLiteral("FlumoraMainView"));
+    if (checkFolders()) {
+        showMainMenu();
         openEveryScreen();
-        createInspection() && editInspection() && addComponent() && recordFinding() && checkComponentCard() &&
-            drawReport() && deleteComponent() && deleteInspection();
-        returnToMainMenu();
-        createJobSheet() && editJobSheet() && viewJobSheet() && deleteJobSheet();
-        returnToMainMenu();
-        createChaseCover() && editChaseCover() && drawOrderSheet() && deleteChaseCover();
-        returnToMainMenu();
+        inspectionRound();
+        jobSheetRound();
+        chaseCoverRound();
         checkPictures();
     }
     for (const QString& failure : std::as_const(m_failures))
@@ -203,13 +195,27 @@ int SelfTest::run() {
 
 // Steps ------------------------------------------------------------------------------------------
 
-bool SelfTest::checkInstallFolder() {
+bool SelfTest::checkFolders() {
     const QString root = m_app->storage().path(Storage::Root::Install);
     const bool found = !root.isEmpty() && m_app->storage().exists(Storage::Root::Install, InspectionStore::fileName());
-    return expect(
-        QStringLiteral("install folder"), found,
-        QStringLiteral("the app's files (%1 and the pictures) in \"%2\"").arg(InspectionStore::fileName(), root),
-        QStringLiteral("nothing there; build the flumora_assets target or give --install-root"));
+    return expect(QStringLiteral("command line"), !m_screenshotsMissing, QStringLiteral("a folder after --screenshots"),
+                  QStringLiteral("none")) &&
+           expect(QStringLiteral("throw-away folder"), m_dir.isValid(),
+                  QStringLiteral("a new temporary folder for private and shared storage"), m_dir.errorString()) &&
+           expect(
+               QStringLiteral("install folder"), found,
+               QStringLiteral("the app's files (%1 and the pictures) in \"%2\"").arg(InspectionStore::fileName(), root),
+               QStringLiteral("nothing there; build the flumora_assets target or give --install-root")) &&
+           (m_screenshots.isEmpty() ||
+            expect(QStringLiteral("screenshots"), QDir().mkpath(m_screenshots),
+                   QStringLiteral("the folder %1").arg(m_screenshots), QStringLiteral("it could not be made")));
+}
+
+void SelfTest::showMainMenu() {
+    m_app->window().show();
+    m_app->start();
+    settle();
+    shoot(QStringLiteral("FlumoraMainView"));
 }
 
 void SelfTest::openEveryScreen() {
@@ -234,6 +240,25 @@ void SelfTest::openAndLeave(const Screen& each) {
            screenName() == QLatin1String("FlumoraMainView"), QStringLiteral("the main menu"), screenName());
 }
 
+void SelfTest::inspectionRound() {
+    createInspection() && editInspection() && addComponent(3, QStringLiteral("Flue"), "MasonryChimney") &&
+        recordFinding(2, QStringLiteral("Heavy glaze at the smoke shelf"), true) &&
+        finishChecklist(QStringLiteral("checklist")) && addComponent(4, QStringLiteral("Crown"), "MasonryChimneyTop") &&
+        recordFinding(0, QStringLiteral("Crown sound"), false) && finishChecklist(QStringLiteral("checklist-crown")) &&
+        checkComponentCards() && drawReport() && deleteComponent() && deleteInspection();
+    returnToMainMenu();
+}
+
+void SelfTest::jobSheetRound() {
+    createJobSheet() && editJobSheet() && viewJobSheet() && deleteJobSheet();
+    returnToMainMenu();
+}
+
+void SelfTest::chaseCoverRound() {
+    createChaseCover() && editChaseCover() && drawOrderSheet() && deleteChaseCover();
+    returnToMainMenu();
+}
+
 bool SelfTest::openForm(const QString& step, const QString& button, const char* list) {
     return on(step, "FlumoraMainView") && tap(step, QStringLiteral("btnForms")) && on(step, "Forms") &&
            tap(step, button) && on(step, list);
@@ -244,12 +269,18 @@ bool SelfTest::createInspection() {
     if (!(openForm(step, QStringLiteral("btnInspections"), "InspectionMain") && tap(step, QStringLiteral("btnAdd")) &&
           on(step, "addEditCustomer") && enter(step, QStringLiteral("iName"), customerName) &&
           enter(step, QStringLiteral("iAddress"), QStringLiteral("1 Flue Lane")) &&
-          enter(step, QStringLiteral("iCity"), QStringLiteral("Springfield")) && tap(step, QStringLiteral("button1")) &&
+          enter(step, QStringLiteral("iCity"), QStringLiteral("Springfield")) &&
+          enter(step, QStringLiteral("iState"), QStringLiteral("IL")) &&
+          enter(step, QStringLiteral("iZip"), QStringLiteral("62701")) &&
+          enter(step, QStringLiteral("iEmail"), QStringLiteral("sam@example.com")) &&
+          pick(step, QStringLiteral("cmboLevel"), 1) && tap(step, QStringLiteral("button1")) &&
           on(step, "InspectionMain")))
         return false;
     const QList<Record> stored = InspectionStore(m_app->storage()).inspections();
-    return expect(step, stored.size() == 1 && stored.first().value(QStringLiteral("Name")) == customerName,
-                  QStringLiteral("one inspection of %1 in %2").arg(customerName, InspectionStore::fileName()),
+    return expect(step,
+                  stored.size() == 1 && stored.first().value(QStringLiteral("Name")) == customerName &&
+                      stored.first().value(QStringLiteral("LevelOfInspection")) == QLatin1String("Level 2"),
+                  QStringLiteral("one inspection of %1, Level 2, in %2").arg(customerName, InspectionStore::fileName()),
                   QStringLiteral("%1 rows").arg(stored.size())) &&
            expect(step, labelText(control(QStringLiteral("insName"))) == customerName,
                   QStringLiteral("its card showing %1").arg(customerName),
@@ -270,44 +301,74 @@ bool SelfTest::editInspection() {
                   QStringLiteral("the phone 5550100 shown"), labelText(control(QStringLiteral("lblPhone"))));
 }
 
-bool SelfTest::addComponent() {
-    const QString step = QStringLiteral("add a component");
+bool SelfTest::addComponent(int typeIndex, const QString& name, const char* checklist) {
+    const QString step = QStringLiteral("add the component %1").arg(name);
     return tap(step, QStringLiteral("btnAddPart")) && on(step, "inspectionComponents") &&
-           pick(step, QStringLiteral("cmboPart"), 3) &&
-           type(step, QStringLiteral("tiCompName"), QStringLiteral("Flue")) && tap(step, QStringLiteral("btnAdd")) &&
-           on(step, "MasonryChimney");
+           pick(step, QStringLiteral("cmboPart"), typeIndex) && type(step, QStringLiteral("tiCompName"), name) &&
+           tap(step, QStringLiteral("btnAdd")) && on(step, checklist);
 }
 
-bool SelfTest::recordFinding() {
+bool SelfTest::recordFinding(int result, const QString& note, bool withPhoto) {
     const QString step = QStringLiteral("record a finding");
+    const QString checklist = screenName();
+    auto* nameInput = qobject_cast<QLineEdit*>(control(QStringLiteral("tiCname")));
+    const QString name = nameInput ? nameInput->text() : QString();
     if (!(tapRow(step, QStringLiteral("lstParts"), 0) && on(step, "itemDetail") &&
-          pick(step, QStringLiteral("cmboResults"), 2) &&
-          type(step, QStringLiteral("taNotes"), QStringLiteral("Heavy glaze at the smoke shelf")) &&
-          tap(step, QStringLiteral("btnGalery"))))
+          pick(step, QStringLiteral("cmboResults"), result) && type(step, QStringLiteral("taNotes"), note)))
         return false;
-    auto* photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
-    if (!expect(step, waitFor([photo] { return photo && !photo->pixmap().isNull(); }),
-                QStringLiteral("the gallery photo shown"), QStringLiteral("no picture")) ||
-        !(tap(step, QStringLiteral("btnSave")) && on(step, "MasonryChimney")))
+    const QString chosen = qobject_cast<DropDownList*>(control(QStringLiteral("cmboResults")))
+                               ->rows()
+                               .value(result)
+                               .value(QStringLiteral("label"))
+                               .toString();
+    if (withPhoto && !showGalleryPhoto(step))
+        return false;
+    if (!(tap(step, QStringLiteral("btnSave")) && on(step, qPrintable(checklist))))
         return false;
     const qint64 id = inspectionId();
-    const QList<Record> findings = InspectionStore(m_app->storage()).findings(id);
-    const QString image = findings.value(0).value(QStringLiteral("image")).toString();
-    const QString file = PhotoStore::relativePath(id, image);
-    const bool stored = waitFor([this, &file] { return m_app->storage().exists(Storage::Root::Shared, file); });
-    if (!expect(step, findings.size() == 1 && !image.isEmpty(), QStringLiteral("one finding with a photo stored"),
-                QStringLiteral("%1 findings, photo \"%2\"").arg(findings.size()).arg(image)) ||
-        !expect(step, stored, QStringLiteral("the photo file %1").arg(file), QStringLiteral("no such file")))
+    const QList<Record> findings = InspectionStore(m_app->storage()).componentFindings(id, name);
+    const Record finding = findings.value(0);
+    if (!expect(step,
+                findings.size() == 1 && finding.value(QStringLiteral("Result")) == chosen &&
+                    finding.value(QStringLiteral("UserNote")) == note,
+                QStringLiteral("one finding of %1 stored as \"%2\", \"%3\"").arg(name, chosen, note),
+                QStringLiteral("%1 findings, the first \"%2\", \"%3\"")
+                    .arg(findings.size())
+                    .arg(finding.value(QStringLiteral("Result")).toString(),
+                         finding.value(QStringLiteral("UserNote")).toString())))
         return false;
-    shoot(QStringLiteral("checklist"));
+    return !withPhoto ||
+           photoStored(step, PhotoStore::relativePath(id, finding.value(QStringLiteral("image")).toString()));
+}
+
+bool SelfTest::showGalleryPhoto(const QString& step) {
+    if (!tap(step, QStringLiteral("btnGalery")))
+        return false;
+    auto* photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
+    return expect(step, waitFor([photo] { return photo && !photo->pixmap().isNull(); }),
+                  QStringLiteral("the gallery photo shown"), QStringLiteral("no picture"));
+}
+
+bool SelfTest::photoStored(const QString& step, const QString& file) {
+    const bool stored = waitFor([this, &file] { return m_app->storage().exists(Storage::Root::Shared, file); });
+    return expect(step, stored, QStringLiteral("the photo file %1").arg(file), QStringLiteral("no such file"));
+}
+
+bool SelfTest::finishChecklist(const QString& shot) {
+    shoot(shot);
+    const QString step = QStringLiteral("finish the checklist");
     return tap(step, QStringLiteral("btnFinished")) && on(step, "InspectionDetail");
 }
 
-bool SelfTest::checkComponentCard() {
-    const QString step = QStringLiteral("component card");
+bool SelfTest::checkComponentCards() {
+    const QString step = QStringLiteral("component cards");
+    QStringList names;
+    for (QLabel* label : screen()->findChildren<QLabel*>(QStringLiteral("partName")))
+        names << label->text();
+    names.sort();
     const int thumbnails = int(screen()->findChildren<QWidget*>(QStringLiteral("thumbnail")).size());
-    if (!expect(step, labelText(control(QStringLiteral("partName"))) == QLatin1String("Flue"),
-                QStringLiteral("a card of the component Flue"), labelText(control(QStringLiteral("partName")))) ||
+    if (!expect(step, names == QStringList{QStringLiteral("Crown"), QStringLiteral("Flue")},
+                QStringLiteral("the cards Crown and Flue"), names.join(QStringLiteral(", "))) ||
         !expect(step, thumbnails == 1, QStringLiteral("one photo thumbnail"), QString::number(thumbnails)))
         return false;
     shoot(QStringLiteral("inspection"));
@@ -329,29 +390,49 @@ bool SelfTest::drawReport() {
                         : QStringLiteral("the drawing stopped at a picture"));
 }
 
+// Deletes the component of the first card, with its findings and photos; the other stays.
 bool SelfTest::deleteComponent() {
-    const QString step = QStringLiteral("delete the component");
+    const QString step = QStringLiteral("delete a component");
     const qint64 id = inspectionId();
-    const QString photo = PhotoStore::relativePath(
-        id, InspectionStore(m_app->storage()).findings(id).value(0).value(QStringLiteral("image")).toString());
-    if (!(tap(step, QStringLiteral("btnEdit")) && on(step, "MasonryChimney") &&
-          tap(step, QStringLiteral("btnDelete")) && on(step, "DeletePart") &&
+    const QString name = labelText(control(QStringLiteral("partName")));
+    InspectionStore store(m_app->storage());
+    const int before = int(store.findings(id).size());
+    const int own = int(store.componentFindings(id, name).size());
+    QStringList photos;
+    for (const QVariant& image : store.componentImages(id, name))
+        if (!image.toString().isEmpty())
+            photos << PhotoStore::relativePath(id, image.toString());
+    if (!(tap(step, QStringLiteral("btnEdit")) && tap(step, QStringLiteral("btnDelete")) && on(step, "DeletePart") &&
           tap(step, QStringLiteral("btnConfirmed")) && on(step, "InspectionDetail")))
         return false;
     const int left = int(InspectionStore(m_app->storage()).findings(id).size());
-    return expect(step, left == 0, QStringLiteral("no finding left"), QStringLiteral("%1 findings").arg(left)) &&
-           expect(step, !m_app->storage().exists(Storage::Root::Shared, photo),
-                  QStringLiteral("the photo %1 deleted").arg(photo), QStringLiteral("still there"));
+    const bool photosGone = std::none_of(photos.cbegin(), photos.cend(), [this](const QString& photo) {
+        return m_app->storage().exists(Storage::Root::Shared, photo);
+    });
+    return expect(step, left == before - own && own > 0,
+                  QStringLiteral("the %1 findings of %2 deleted, %3 others kept").arg(own).arg(name).arg(before - own),
+                  QStringLiteral("%1 findings left").arg(left)) &&
+           expect(step, photosGone, QStringLiteral("its photos %1 deleted").arg(photos.join(QStringLiteral(", "))),
+                  QStringLiteral("some still there")) &&
+           expect(step, screen()->findChildren<QLabel*>(QStringLiteral("partName")).size() == 1,
+                  QStringLiteral("one component card left"),
+                  QString::number(screen()->findChildren<QLabel*>(QStringLiteral("partName")).size()));
 }
 
 bool SelfTest::deleteInspection() {
     const QString step = QStringLiteral("delete the inspection");
+    const qint64 id = inspectionId();
     back();
     if (!(on(step, "InspectionMain") && tap(step, QStringLiteral("btnDel")) && on(step, "DeleteInspection") &&
           tap(step, QStringLiteral("btnConfirmed")) && on(step, "InspectionMain")))
         return false;
     const int left = int(InspectionStore(m_app->storage()).inspections().size());
+    const int findings = int(InspectionStore(m_app->storage()).findings(id).size());
     return expect(step, left == 0, QStringLiteral("no inspection left"), QStringLiteral("%1 rows").arg(left)) &&
+           expect(step, findings == 0, QStringLiteral("no finding left"), QString::number(findings)) &&
+           expect(step, !m_app->storage().exists(Storage::Root::Shared, PhotoStore::folder(id)),
+                  QStringLiteral("its photo folder %1 deleted").arg(PhotoStore::folder(id)),
+                  QStringLiteral("still there")) &&
            expect(step, !control(QStringLiteral("insName")), QStringLiteral("no inspection card"),
                   labelText(control(QStringLiteral("insName"))));
 }

@@ -39,15 +39,22 @@ private:
     struct Services;
 
     // The steps.
-    bool checkInstallFolder();
+    bool checkFolders();
+    void showMainMenu();
     void openEveryScreen();
-    void openAndLeave(const Screen& screen);
+    void openAndLeave(const Screen& each);
+    void inspectionRound();
+    void jobSheetRound();
+    void chaseCoverRound();
     bool openForm(const QString& step, const QString& button, const char* list);
     bool createInspection();
     bool editInspection();
-    bool addComponent();
-    bool recordFinding();
-    bool checkComponentCard();
+    bool addComponent(int typeIndex, const QString& name, const char* checklist);
+    bool recordFinding(int result, const QString& note, bool withPhoto);
+    bool showGalleryPhoto(const QString& step);
+    bool photoStored(const QString& step, const QString& file);
+    bool finishChecklist(const QString& shot);
+    bool checkComponentCards();
     bool drawReport();
     bool deleteComponent();
     bool deleteInspection();
@@ -86,8 +93,8 @@ private:
 
     QTemporaryDir m_dir;
     QString m_screenshots;
+    bool m_screenshotsMissing = false;
     std::unique_ptr<Services> m_services;
     std::unique_ptr<Flumora> m_app;
-    QString m_photo;
     QStringList m_failures;
 };
