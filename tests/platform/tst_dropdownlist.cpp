@@ -34,7 +34,7 @@ class DropDownListTest : public QObject {
     Q_OBJECT
 private slots:
     void startsWithNothingChosen();
-    void openShowsFourRowsAndCancel();
+    void openShowsEightRowsOrMoreAndCancel();
     void pickingRowChoosesAndReportsIt_data();
     void pickingRowChoosesAndReportsIt();
     void closingWithoutPickingChangesNothing_data();
@@ -63,7 +63,7 @@ void DropDownListTest::startsWithNothingChosen() {
     QVERIFY(!f.find<QWidget>(DropDownList::rowsId));
 }
 
-void DropDownListTest::openShowsFourRowsAndCancel() {
+void DropDownListTest::openShowsEightRowsOrMoreAndCancel() {
     Fixture f;
     open(f);
     FLUMORA_TAP(f, "cmboSize");
@@ -73,7 +73,9 @@ void DropDownListTest::openShowsFourRowsAndCancel() {
     QCOMPARE(rows->item(0)->text(), QStringLiteral("3 in."));
     QCOMPARE(rows->item(9)->text(), QStringLiteral("12 in."));
     const int rowHeight = rows->visualItemRect(rows->item(0)).height();
-    QCOMPARE(rows->viewport()->height() / rowHeight, DropDownList::visibleRows);
+    // Ten rows are a long list: the panel fills the screen's height, inside the screen.
+    QVERIFY(rows->viewport()->height() / rowHeight >= DropDownList::visibleRows);
+    QVERIFY(f.current()->rect().contains(QRect(rows->mapTo(f.current(), QPoint(0, 0)), rows->size())));
     auto* cancel = f.find<QPushButton>(DropDownList::cancelId);
     QVERIFY(cancel && cancel->isVisible());
     QCOMPARE(cancel->text(), QStringLiteral("Cancel"));

@@ -22,7 +22,7 @@ class ToastTest : public QObject {
     Q_OBJECT
 private slots:
     void showsCentredInTheLowerQuarterAndGoes();
-    void secondToastWaitsUnderTheFirst();
+    void secondToastStandsAboveTheFirst();
     void toastOfAPoppedScreenDoesNothingLater();
     void elementAddedAfterAToastStays();
 };
@@ -58,7 +58,7 @@ void ToastTest::showsCentredInTheLowerQuarterAndGoes() {
     QCOMPARE(f.currentClass(), QStringLiteral("about"));
 }
 
-void ToastTest::secondToastWaitsUnderTheFirst() {
+void ToastTest::secondToastStandsAboveTheFirst() {
     Fixture f;
     f.start();
     f.navigator().push<about>();
@@ -70,9 +70,13 @@ void ToastTest::secondToastWaitsUnderTheFirst() {
 
     QList<Toast*> toasts = toastsOf(view);
     QCOMPARE(toasts.size(), 2);
-    // The first stays last in the list, on top, covering the second.
+    // The first keeps its place and stays last in the list; the second stands above it, apart.
     QCOMPARE(textOf(toasts.at(1)), QStringLiteral("Please Fill in the Required Fields"));
     QCOMPARE(view->elementAt(view->numElements() - 1), toasts.at(1));
+    QCOMPARE(toasts.at(1)->mapTo(view, QPoint(0, 0)), QPoint(95, 560));
+    QVERIFY(!toasts.at(0)->geometry().intersects(toasts.at(1)->geometry()));
+    QVERIFY(toasts.at(0)->geometry().bottom() < toasts.at(1)->geometry().top());
+    QVERIFY(view->rect().contains(QRect(toasts.at(0)->mapTo(view, QPoint(0, 0)), toasts.at(0)->size())));
 
     QTRY_VERIFY_WITH_TIMEOUT(toastsOf(view).size() == 1, 6000);
     QCOMPARE(textOf(toastsOf(view).first()), QStringLiteral("Make sure Name, Address, and Phone are filled first1"));

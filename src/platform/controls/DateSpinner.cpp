@@ -2,8 +2,10 @@
 
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
 namespace {
 const int firstYear = 1900;
@@ -44,9 +46,31 @@ protected:
 QSpinBox* styled(QSpinBox* box, const char* id) {
     box->setObjectName(QString::fromLatin1(id));
     box->setAlignment(Qt::AlignCenter);
-    box->setButtonSymbols(QAbstractSpinBox::PlusMinus);
+    // The arrows are touch buttons of their own above and below the value.
+    box->setButtonSymbols(QAbstractSpinBox::NoButtons);
     box->setMinimumHeight(48);
     return box;
+}
+
+QPushButton* arrow(QSpinBox* box, bool up) {
+    auto* button = new QPushButton(up ? QStringLiteral("\u25B2") : QStringLiteral("\u25BC"));
+    button->setObjectName(box->objectName() + (up ? QStringLiteral("Up") : QStringLiteral("Down")));
+    button->setAccessibleName(up ? QStringLiteral("Next") : QStringLiteral("Previous"));
+    button->setMinimumSize(48, 48);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRepeat(true);
+    QObject::connect(button, &QPushButton::clicked, box, up ? &QSpinBox::stepUp : &QSpinBox::stepDown);
+    return button;
+}
+
+// A spinner with its up arrow above the value and its down arrow below it.
+QVBoxLayout* withArrows(QSpinBox* box) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(4);
+    column->addWidget(arrow(box, true));
+    column->addWidget(box);
+    column->addWidget(arrow(box, false));
+    return column;
 }
 } // namespace
 
@@ -62,9 +86,9 @@ DateSpinner::DateSpinner(const QString& id, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(m_month, 3);
-    row->addWidget(m_day, 2);
-    row->addWidget(m_year, 3);
+    row->addLayout(withArrows(m_month), 3);
+    row->addLayout(withArrows(m_day), 2);
+    row->addLayout(withArrows(m_year), 3);
     for (QSpinBox* box : {m_month, m_day, m_year})
         connect(box, &QSpinBox::valueChanged, this, &DateSpinner::userChanged);
     setSelectedDate(QDate::currentDate());

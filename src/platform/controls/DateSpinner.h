@@ -5,7 +5,9 @@
 
 class QSpinBox;
 
-// A date spinner: three touch spinners for the month (shown by name), the day and the year.
+// A date spinner: three touch spinners for the month (shown by name), the day and the year, each
+// with an up arrow button above it and a down arrow button below it (object names: the
+// spinner's name with "Up" or "Down").
 // The day follows the month's length; a user change reports `changed`, a program change none.
 class DateSpinner : public QWidget {
     Q_OBJECT

@@ -36,6 +36,8 @@ public:
     }
 
     QWidget* panel;
+    QListWidget* list = nullptr;
+    QWidget* cancel = nullptr;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override {
@@ -46,9 +48,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
         const int margin = 12;
-        const int panelWidth = width() - 2 * margin;
-        const int panelHeight = qMin(panel->sizeHint().height(), height() - 2 * margin);
-        panel->setGeometry(margin, (height() - panelHeight) / 2, panelWidth, panelHeight);
+        const int room = height() - 2 * margin;
+        if (list) {
+            // A short list shows all its rows; a long one fills the screen's height as a sheet.
+            const int rowsHeight = list->count() * rowHeight + 2 * list->frameWidth();
+            const QMargins margins = panel->layout()->contentsMargins();
+            const int around =
+                margins.top() + margins.bottom() + panel->layout()->spacing() + cancel->sizeHint().height();
+            const int available = qMax(rowHeight, room - around);
+            list->setFixedHeight(list->count() > DropDownList::visibleRows ? available : qMin(rowsHeight, available));
+        }
+        const int panelHeight = qMin(panel->sizeHint().height(), room);
+        panel->setGeometry(margin, (height() - panelHeight) / 2, width() - 2 * margin, panelHeight);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -137,11 +148,7 @@ void DropDownList::open() {
         auto* item = new QListWidgetItem(row.value(QStringLiteral("label")).toString(), list);
         item->setSizeHint(QSize(0, rowHeight));
     }
-    list->setFixedHeight(visibleRows * rowHeight + 2 * list->frameWidth());
-    if (hasSelection()) {
-        list->setCurrentRow(m_selected);
-        list->scrollToItem(list->item(m_selected), QAbstractItemView::PositionAtTop);
-    }
+    cover->list = list;
     connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) { pick(list->row(item)); });
     column->addWidget(list);
 
@@ -149,10 +156,15 @@ void DropDownList::open() {
     cancel->setObjectName(QString::fromLatin1(cancelId));
     connect(cancel, &QPushButton::clicked, this, &DropDownList::close);
     column->addWidget(cancel);
+    cover->cancel = cancel;
 
     m_panel = cover;
     cover->show();
     cover->raise();
+    if (hasSelection()) {
+        list->setCurrentRow(m_selected);
+        list->scrollToItem(list->item(m_selected), QAbstractItemView::PositionAtTop);
+    }
     list->setFocus();
 }
 

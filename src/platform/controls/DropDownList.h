@@ -10,17 +10,17 @@
 class QListWidget;
 
 // A touch drop-down list of Record rows. The closed control shows the chosen row's `label` (or
-// the prompt while nothing is chosen); a tap opens a panel over the screen that shows four rows
-// at a time and a close button "Cancel". Picking a row closes the panel, chooses the row and
-// reports `changed` with its index; Cancel, a tap beside the panel or the back key close it and
-// change nothing. A program change of the choice reports nothing.
+// the prompt while nothing is chosen); a tap opens a panel over the screen that shows up to eight
+// rows at once (a list of more rows fills the screen's height) and a close button "Cancel". Picking a row closes the
+// panel, chooses the row and reports `changed` with its index; Cancel, a tap beside the panel or the back key close it
+// and change nothing. A program change of the choice reports nothing.
 class DropDownList : public QPushButton {
     Q_OBJECT
 public:
     // Object names of the open panel's parts, for whoever drives the control by hand.
     static constexpr const char* rowsId = "dropDownRows";
     static constexpr const char* cancelId = "dropDownCancel";
-    static constexpr int visibleRows = 4;
+    static constexpr int visibleRows = 8;
 
     explicit DropDownList(const QString& id, QWidget* parent = nullptr);
     ~DropDownList() override;

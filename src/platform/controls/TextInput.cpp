@@ -72,7 +72,7 @@ void TextInput::applyLook() {
     const QString border =
         m_borderVisible ? QStringLiteral("1px solid %1").arg(rgba(m_borderColor)) : QStringLiteral("none");
     setStyleSheet(QStringLiteral("TextInput { background: %1; border: %2; border-radius: 4px; padding: 0 8px;"
-                                 " color: #1B1B1B; font-size: 18px; min-height: 44px; }"
+                                 " color: #1B1B1B; font-size: 18px; min-height: 46px; }"
                                  "TextInput:focus { border: %3; }")
                       .arg(fill, border,
                            m_borderVisible ? QStringLiteral("2px solid %1").arg(QString::fromLatin1(Palette::focus))

@@ -45,9 +45,22 @@ Toast::Toast(View* screen, const QString& text, int timeOut, const QString& colo
 
 void Toast::place(int width, int height) {
     // Centred across the screen, its middle at three quarters of the screen's height; the
-    // screen's coordinates are mapped into the body that holds the elements.
+    // screen's coordinates are mapped into the body that holds the elements. A toast that is
+    // still showing keeps its place, and the new one stands above it so that both can be read.
     const QPoint inScreen(m_screen->width() / 2 - width / 2, m_screen->height() * 3 / 4 - height / 2);
-    setGeometry(QRect(m_screen->body()->mapFrom(m_screen.data(), inScreen), QSize(width, height)));
+    QRect box(m_screen->body()->mapFrom(m_screen.data(), inScreen), QSize(width, height));
+    const int gap = 8;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (int i = 0; i < m_screen->numElements(); ++i) {
+            auto* other = qobject_cast<Toast*>(m_screen->elementAt(i));
+            if (other && other != this && other->geometry().intersects(box.adjusted(0, -gap + 1, 0, gap - 1))) {
+                box.moveBottom(other->geometry().top() - gap - 1);
+                moved = true;
+            }
+        }
+    }
+    setGeometry(box);
 }
 
 void Toast::insertIntoScreen() {

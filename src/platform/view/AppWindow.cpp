@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 AppWindow::AppWindow(QWidget* parent)
@@ -14,6 +15,7 @@ AppWindow::AppWindow(QWidget* parent)
     , m_viewport(new QWidget(this)) {
     setObjectName(QStringLiteral("appWindow"));
     setWindowTitle(QStringLiteral("Flumora"));
+    applyAppStyle();
     applyAppFont();
     setStyleSheet(appStyleSheet());
     auto* layout = new QVBoxLayout(this);
@@ -32,6 +34,15 @@ bool AppWindow::isMenuKey(int key) {
 }
 
 bool AppWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A long value shows from its start in an input the user is not editing; the user who comes
+    // back to it (other than by a tap, which places the cursor) goes on typing at its end.
+    if (auto* input = qobject_cast<QLineEdit*>(watched)) {
+        if ((event->type() == QEvent::Show || event->type() == QEvent::FocusOut) && !input->hasFocus())
+            input->setCursorPosition(0);
+        else if (event->type() == QEvent::FocusIn && !input->hasSelectedText() &&
+                 static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            input->end(false);
+    }
     if (event->type() != QEvent::KeyPress || !m_navigator)
         return QWidget::eventFilter(watched, event);
     auto* widget = qobject_cast<QWidget*>(watched);

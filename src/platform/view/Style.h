@@ -8,6 +8,8 @@ class QPushButton;
 QString appStyleSheet();
 // Sets the body font (18 px) as the default of every control.
 void applyAppFont();
+// Sets the app's widget style: whole-row hit areas for check boxes, thin overlay scroll bars.
+void applyAppStyle();
 
 namespace Palette {
 inline constexpr const char* actionBar = "#263238";
@@ -29,6 +31,7 @@ inline constexpr const char* resultProblem = "#C62828";
 inline constexpr const char* resultNone = "#9E9E9E";
 } // namespace Palette
 
-// Marks a button as the main action of its screen, or as one that deletes.
+// Marks a button as the main action of its screen, or as one that deletes; an icon it already
+// carries is drawn in white on the red fill.
 void makePrimary(QPushButton* button);
 void makeDestructive(QPushButton* button);

@@ -3,6 +3,7 @@
 #include "platform/view/Assets.h"
 #include "platform/view/ViewMenu.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -17,8 +18,9 @@ ViewChrome::ViewChrome(QWidget* view)
     m_title->setObjectName(QStringLiteral("viewTitle"));
     m_title->setMinimumWidth(0);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // A long title takes a second line rather than being cut off.
+    // A long title takes a second line, and a smaller size when two lines are not enough.
     m_title->setWordWrap(true);
+    m_title->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(4);
@@ -34,6 +36,33 @@ QString ViewChrome::title() const {
 
 void ViewChrome::setTitle(const QString& title) {
     m_title->setText(title);
+    fitTitle();
+}
+
+void ViewChrome::fitTitle() {
+    const QRect room = m_title->contentsRect();
+    if (room.width() <= 0)
+        return;
+    int size = 20;
+    for (; size > 14; size -= 2) {
+        QFont font = m_title->font();
+        font.setPixelSize(size);
+        font.setBold(true);
+        const QRect needed =
+            QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_title->text());
+        if (needed.width() <= room.width() && needed.height() <= room.height())
+            break;
+    }
+    // The title's own size, so that a screen's text size never reaches the bar.
+    const QString sheet = QStringLiteral("font-size: %1px;").arg(size);
+    if (m_title->styleSheet() != sheet)
+        m_title->setStyleSheet(sheet);
+}
+
+bool ViewChrome::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_title && event->type() == QEvent::Resize)
+        fitTitle();
+    return QFrame::eventFilter(watched, event);
 }
 
 void ViewChrome::setActionBarVisible(bool visible) {
@@ -49,6 +78,8 @@ QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, c
     auto* button = new QPushButton(this);
     button->setObjectName(id);
     button->setProperty("barButton", true);
+    // The bar's own size, so that a screen's text size never reaches the bar.
+    button->setStyleSheet(QStringLiteral("font-size: 16px;"));
     button->setMinimumSize(56, 56);
     button->setAccessibleName(caption);
     const QIcon icon = assetIcon(iconPath);

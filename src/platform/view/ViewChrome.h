@@ -45,7 +45,12 @@ public:
     bool isViewMenuOpen() const;
     void raiseViewMenu();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // Steps the title down from 20 to 14 px until it fits the bar, wrapped.
+    void fitTitle();
     QPushButton* makeButton(const QString& id, const QString& caption, const QString& iconPath,
                             std::function<void()> onClick);
 
