@@ -3,6 +3,8 @@
 #include <QGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 bool gestureMode = false;
@@ -16,10 +18,11 @@ bool TouchInput::isGestureMode() {
     return gestureMode;
 }
 
-ZoomEvent::ZoomEvent(qreal scaleX, qreal scaleY)
+ZoomEvent::ZoomEvent(qreal scaleX, qreal scaleY, std::optional<QPointF> centre)
     : QEvent(eventType())
     , m_scaleX(scaleX)
-    , m_scaleY(scaleY) {}
+    , m_scaleY(scaleY)
+    , m_centre(centre) {}
 
 QEvent::Type ZoomEvent::eventType() {
     static const auto type = QEvent::Type(QEvent::registerEventType());
@@ -64,7 +67,7 @@ bool Picture::event(QEvent* event) {
     if (event->type() == ZoomEvent::eventType()) {
         if (TouchInput::isGestureMode()) {
             const auto* zoomEvent = static_cast<ZoomEvent*>(event);
-            emit zoom(zoomEvent->scaleX(), zoomEvent->scaleY());
+            zoomAround(zoomEvent->scaleX(), zoomEvent->scaleY(), zoomEvent->centre());
         }
         return true;
     }
@@ -75,11 +78,30 @@ bool Picture::event(QEvent* event) {
             // A finished gesture repeats the values of its last update, which were already applied.
             if (TouchInput::isGestureMode() && pinch->state() != Qt::GestureFinished &&
                 pinch->state() != Qt::GestureCanceled && (pinch->changeFlags() & QPinchGesture::ScaleFactorChanged))
-                emit zoom(pinch->scaleFactor(), pinch->scaleFactor());
+                zoomAround(pinch->scaleFactor(), pinch->scaleFactor(), mapFromGlobal(pinch->centerPoint()));
         }
         return true;
     }
     return QWidget::event(event);
+}
+
+// The part of the picture that its scroll area shows, in the picture's coordinates.
+QRect Picture::visiblePart() const {
+    return visibleRegion().boundingRect();
+}
+
+void Picture::zoomAround(qreal scaleX, qreal scaleY, std::optional<QPointF> centre) {
+    auto* area = parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    const QSizeF before = size();
+    const QPointF anchor = centre.value_or(QRectF(visiblePart()).center());
+    const QPointF onScreen = area ? QPointF(mapTo(area->viewport(), anchor.toPoint())) : QPointF();
+    emit zoom(scaleX, scaleY);
+    if (!area || before.isEmpty())
+        return;
+    // The picture point that was under the centre is brought back under it.
+    const QPointF grown(anchor.x() * width() / before.width(), anchor.y() * height() / before.height());
+    area->horizontalScrollBar()->setValue(qRound(grown.x() - onScreen.x()));
+    area->verticalScrollBar()->setValue(qRound(grown.y() - onScreen.y()));
 }
 
 void Picture::paintEvent(QPaintEvent*) {

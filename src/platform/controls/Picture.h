@@ -5,6 +5,8 @@
 #include <QPointF>
 #include <QWidget>
 
+#include <optional>
+
 // The app-wide mode of multi-touch input. Zoom gestures reach pictures only in gesture mode;
 // once switched on, the mode stays on for the rest of the run.
 namespace TouchInput {
@@ -13,20 +15,24 @@ bool isGestureMode();
 } // namespace TouchInput
 
 // A zoom gesture on a picture: one scale factor per axis, relative to the previous event of the
-// same gesture. Pinches arrive through Qt's gesture framework and are turned into these events.
+// same gesture, and the centre of the pinch in the picture's coordinates (none: the middle of
+// the part in view). Pinches arrive through Qt's gesture framework and are turned into these events.
 class ZoomEvent : public QEvent {
 public:
-    ZoomEvent(qreal scaleX, qreal scaleY);
+    ZoomEvent(qreal scaleX, qreal scaleY, std::optional<QPointF> centre = std::nullopt);
     static QEvent::Type eventType();
     qreal scaleX() const { return m_scaleX; }
     qreal scaleY() const { return m_scaleY; }
+    std::optional<QPointF> centre() const { return m_centre; }
 
 private:
     qreal m_scaleX;
     qreal m_scaleY;
+    std::optional<QPointF> m_centre;
 };
 
-// A picture drawn at a scale per axis (1 is the picture's own pixel size), smoothed or not.
+// A picture drawn at a scale per axis (1 is the picture's own pixel size), smoothed or not. In a
+// scroll area, a zoom keeps the point under the pinch centre where it was on the screen.
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -55,6 +61,8 @@ protected:
 
 private:
     void rescaled();
+    void zoomAround(qreal scaleX, qreal scaleY, std::optional<QPointF> centre);
+    QRect visiblePart() const;
 
     QPixmap m_pixmap;
     qreal m_scaleX = 1;

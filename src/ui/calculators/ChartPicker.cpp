@@ -24,7 +24,6 @@ void build(View* view, const QString& guidance, const QList<Choice>& choices, bo
     for (const Choice& choice : choices) {
         auto* button = new QPushButton(choice.caption);
         button->setObjectName(choice.id);
-        button->setEnabled(choice.enabled);
         button->setMinimumHeight(56);
         QObject::connect(button, &QPushButton::clicked, view, choice.onTap);
         page->column()->addWidget(button);

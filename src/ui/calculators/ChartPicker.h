@@ -14,8 +14,6 @@ struct Choice {
     QString id;
     QString caption;
     std::function<void()> onTap;
-    // A link whose address is not set is shown disabled.
-    bool enabled = true;
 };
 
 void build(View* view, const QString& guidance, const QList<Choice>& choices, bool withPicture);

@@ -1,13 +1,11 @@
 #include "ui/calculators/SingleMultiSelector.h"
 
-#include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "ui/calculators/BTUSelector.h"
 #include "ui/calculators/ChartPicker.h"
 #include "ui/calculators/SingleApplianceSelection.h"
 #include "ui/shell/Chrome.h"
-
-#include <QUrl>
+#include "ui/shell/OutsideLink.h"
 
 SingleMultiSelector::SingleMultiSelector() {
     setTitle(QStringLiteral("Please Select"));
@@ -20,8 +18,7 @@ SingleMultiSelector::SingleMultiSelector() {
           [this] { btnConnectorSizing_clickHandler(); }},
          {QStringLiteral("btnChimneySizing"), QStringLiteral("Two Or More Appliances"),
           [this] { btnChimneySizing_clickHandler(); }},
-         {QStringLiteral("button2"), QStringLiteral("L202 Sizing Handbook (web)"), [this] { button2_clickHandler(); },
-          !Application::instance()->setting(QStringLiteral("sizingHandbookUrl")).isEmpty()}},
+         {QStringLiteral("button2"), QStringLiteral("L202 Sizing Handbook (web)"), [this] { button2_clickHandler(); }}},
         true);
 }
 
@@ -34,6 +31,5 @@ void SingleMultiSelector::btnChimneySizing_clickHandler() {
 }
 
 void SingleMultiSelector::button2_clickHandler() {
-    Application* app = Application::instance();
-    app->services().launcher->open(QUrl(app->setting(QStringLiteral("sizingHandbookUrl"))));
+    OutsideLink::open(this, QStringLiteral("sizingHandbookUrl"), QStringLiteral("sizing handbook"));
 }

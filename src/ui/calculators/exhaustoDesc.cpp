@@ -2,17 +2,16 @@
 
 #include "core/shell/ContentFiles.h"
 #include "platform/controls/Page.h"
-#include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/calculators/exaustoCalc.h"
+#include "ui/shell/OutsideLink.h"
 #include "ui/shell/Skins.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 exhaustoDesc::exhaustoDesc() {
@@ -38,7 +37,6 @@ exhaustoDesc::exhaustoDesc() {
 
     auto* online = new QPushButton(QStringLiteral("Online Sizer"));
     online->setObjectName(QStringLiteral("btnOnline"));
-    online->setEnabled(!Application::instance()->setting(QStringLiteral("fanSizingUrl")).isEmpty());
     connect(online, &QPushButton::clicked, this, &exhaustoDesc::btnOnline_clickHandler);
     page->column()->addWidget(online);
 
@@ -52,8 +50,7 @@ void exhaustoDesc::btnCalc_clickHandler() {
 }
 
 void exhaustoDesc::btnOnline_clickHandler() {
-    Application* app = Application::instance();
-    app->services().launcher->open(QUrl(app->setting(QStringLiteral("fanSizingUrl"))));
+    OutsideLink::open(this, QStringLiteral("fanSizingUrl"), QStringLiteral("online fan sizer"));
 }
 
 void exhaustoDesc::btnBack_clickHandler() {

@@ -1,14 +1,13 @@
 #include "ui/references/fuelBTUs.h"
 
 #include "platform/controls/ItemList.h"
-#include "platform/view/Application.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/OutsideLink.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 fuelBTUs::fuelBTUs() {
@@ -74,7 +73,5 @@ void fuelBTUs::view1_creationCompleteHandler() {
 }
 
 void fuelBTUs::button2_clickHandler() {
-    const QString address = Application::instance()->setting(QStringLiteral("fuelStatsUrl"));
-    if (!address.isEmpty())
-        Application::instance()->services().launcher->open(QUrl(address));
+    OutsideLink::open(this, QStringLiteral("fuelStatsUrl"), QStringLiteral("fuel statistics"));
 }

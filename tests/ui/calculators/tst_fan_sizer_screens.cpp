@@ -28,7 +28,6 @@ class tst_fan_sizer_screens : public QObject {
 private slots:
     void readMe();
     void onlineSizer();
-    void onlineSizerWithoutAnAddress();
     void flueSizesLookUpTheirKey_data();
     void flueSizesLookUpTheirKey();
     void eightCellsOfOneRow();
@@ -67,17 +66,6 @@ void tst_fan_sizer_screens::onlineSizer() {
     FLUMORA_TAP(f, "btnOnline");
     QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl("http://fans.example/sizer")});
     QCOMPARE(f.currentClass(), QString("exhaustoDesc"));
-}
-
-void tst_fan_sizer_screens::onlineSizerWithoutAnAddress() {
-    Fixture::Options options;
-    options.settings.insert("fanSizingUrl", "");
-    Fixture f(options);
-    f.start();
-    f.navigator().push<exhaustoDesc>();
-    Fixture::settle();
-    QVERIFY(!f.tap("btnOnline"));
-    QVERIFY(f.launcher.opened.isEmpty());
 }
 
 void tst_fan_sizer_screens::flueSizesLookUpTheirKey_data() {

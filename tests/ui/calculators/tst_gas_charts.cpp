@@ -216,13 +216,6 @@ void tst_gas_charts::handbookLink() {
     FLUMORA_TAP(f, "button2");
     QCOMPARE(f.launcher.opened, QList<QUrl>{QUrl("http://vents.example/handbook.pdf")});
     QCOMPARE(f.currentClass(), QString("SingleMultiSelector"));
-
-    Fixture::Options options;
-    options.settings.insert("sizingHandbookUrl", "");
-    Fixture g(options);
-    g.start();
-    open(g, "SingleMultiSelector");
-    QVERIFY(!g.tap("button2"));
 }
 
 void tst_gas_charts::gasChartsPingOnEveryCreationOfChimneySelector() {
