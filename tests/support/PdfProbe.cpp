@@ -135,6 +135,35 @@ QList<PdfProbe::Picture> PdfProbe::pictures() const {
     return result;
 }
 
+QList<PdfProbe::Placement> PdfProbe::placements() const {
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftohtml"),
+        {QStringLiteral("-xml"), QStringLiteral("-q"), QStringLiteral("-zoom"), QStringLiteral("4"), m_path, prefix});
+    QFile file(prefix + QStringLiteral(".xml"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Placement> result;
+    QXmlStreamReader xml(&file);
+    int page = 0;
+    double mmPerUnit = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto a = xml.attributes();
+        auto number = [&a](const char* name) { return a.value(QLatin1String(name)).toDouble(); };
+        if (xml.name() == QLatin1String("page")) {
+            page = a.value(QLatin1String("number")).toInt();
+            mmPerUnit = 279.4 / number("height");
+        } else if (xml.name() == QLatin1String("image")) {
+            const double x = number("left") * mmPerUnit, top = number("top") * mmPerUnit;
+            result.append({page, x, top, x + number("width") * mmPerUnit, top + number("height") * mmPerUnit});
+        }
+    }
+    return result;
+}
+
 QImage PdfProbe::render(int page, int dpi) const {
     QTemporaryDir dir;
     const QString prefix = dir.filePath(QStringLiteral("page"));

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-// Reads a PDF file back through poppler (pdftotext, pdfinfo, pdfimages, pdftoppm), so that tests
+// Reads a PDF file back through poppler (pdftotext, pdfinfo, pdfimages, pdftohtml, pdftoppm), so that tests
 // see what a standard viewer sees. Positions are in millimetres from the page's top-left corner.
 class PdfProbe {
 public:
@@ -32,6 +32,15 @@ public:
         int object = 0;
     };
 
+    // A picture as placed on a page: its box in millimetres.
+    struct Placement {
+        int page = 0;
+        double x = 0;
+        double top = 0;
+        double right = 0;
+        double bottom = 0;
+    };
+
     explicit PdfProbe(QString path);
     // Writes the bytes to a temporary file and probes that.
     static PdfProbe fromBytes(const QByteArray& bytes);
@@ -47,6 +56,8 @@ public:
     // The words on one baseline starting at the given word joined by blanks up to the line's end.
     QString lineAt(int page, double baseline, double sizePoints, double tolerance = 0.6) const;
     QList<Picture> pictures() const;
+    // Every placement of a picture, page by page in drawing order (pdftohtml -xml).
+    QList<Placement> placements() const;
     QImage render(int page, int dpi = 72) const;
     QByteArray bytes() const;
 

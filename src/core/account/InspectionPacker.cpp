@@ -1,5 +1,6 @@
 #include "core/account/InspectionPacker.h"
 
+#include "core/inspections/PhotoStore.h"
 #include "platform/Database.h"
 #include "platform/Storage.h"
 
@@ -10,15 +11,9 @@ QString inFolder(const QString& name) {
     return QString::fromLatin1(InspectionPacker::folder) + QLatin1Char('/') + name;
 }
 
-// A stored photo name is used only when it names a plain file in its inspection's folder.
-bool isPlainFileName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
-}
-
 QString photoOf(const Storage& storage, const Record& finding, qint64 inspectionId) {
     const QString image = finding.value(QStringLiteral("image")).toString();
-    if (!isPlainFileName(image))
+    if (!PhotoStore::isPlainName(image))
         return {};
     const QString photo = QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(image);
     return QFileInfo(storage.path(Storage::Root::Shared, photo)).isFile() ? photo : QString();

@@ -16,16 +16,15 @@ const int thumbnailQuality = 90;
 QString workingCopy() {
     return QStringLiteral("imageCopy.jpg");
 }
-
-// A stored name is one file-name component; anything else names no photo of the folder.
-bool isPlainName(const QString& name) {
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != QLatin1String("..") && name != QLatin1String(".");
-}
 } // namespace
 
 PhotoStore::PhotoStore(const Storage& storage)
     : m_storage(storage) {}
+
+bool PhotoStore::isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
+           name != QLatin1String("..") && name != QLatin1String(".");
+}
 
 QString PhotoStore::folder(qint64 inspectionId) {
     return QStringLiteral("Inspections/%1").arg(inspectionId);

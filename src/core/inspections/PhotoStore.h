@@ -24,6 +24,9 @@ public:
 
     explicit PhotoStore(const Storage& storage);
 
+    // A stored name is one file-name component; anything else names no photo of the folder, so
+    // no reader ever leaves it.
+    static bool isPlainName(const QString& name);
     // "Inspections/<ID>", relative to the shared document area.
     static QString folder(qint64 inspectionId);
     static QString relativePath(qint64 inspectionId, const QString& name);

@@ -138,7 +138,22 @@ double PdfDocument::textWidth(const QString& text) const {
     return encodedWidth(toWinAnsi(text));
 }
 
-void PdfDocument::showText(double x, double baseline, const QByteArray& encoded, double wordSpacing) {
+QByteArray PdfDocument::visiblePart(double x, const QByteArray& encoded, double wordSpacing) const {
+    // What runs past the page's right edge cannot be seen; leaving it out also keeps every text
+    // within libharu's limit on the length of a string.
+    const double limit = (pageWidth - x) * 1000 * pointsPerMm / m_fontSize;
+    const double spaceWidth = wordSpacing * 1000 / m_fontSize;
+    double used = 0;
+    for (qsizetype i = 0; i < encoded.size(); ++i) {
+        used += m_charWidths[uchar(encoded[i])] + (encoded[i] == ' ' ? spaceWidth : 0);
+        if (used > limit)
+            return encoded.first(i + 1);
+    }
+    return encoded;
+}
+
+void PdfDocument::showText(double x, double baseline, const QByteArray& whole, double wordSpacing) {
+    const QByteArray encoded = visiblePart(x, whole, wordSpacing);
     if (!m_page || encoded.isEmpty())
         return;
     // The page keeps its graphics state between texts: set only what changed.
@@ -268,7 +283,7 @@ void PdfDocument::multiCell(double width, double lineHeight, const QString& text
     for (int n = 0; n < lines.size(); ++n) {
         if (m_autoPageBreak && m_y + lineHeight > pageHeight - m_bottomMargin && m_y > m_topMargin) {
             closeBlock();
-            addPage();
+            breakPage();
             blockTop = m_y;
         }
         const QByteArray& line = lines[n];
@@ -288,10 +303,26 @@ void PdfDocument::multiCell(double width, double lineHeight, const QString& text
     m_x = left;
 }
 
-void PdfDocument::setAutoPageBreak(bool on, double bottomMargin, double topMargin) {
+void PdfDocument::setAutoPageBreak(bool on, double bottomMargin, double topMargin, std::function<void()> startPage) {
     m_autoPageBreak = on;
     m_bottomMargin = bottomMargin;
     m_topMargin = topMargin;
+    m_startPage = std::move(startPage);
+}
+
+void PdfDocument::breakPage() {
+    // What the handler draws on the new page leaves the text's font and colour as they were.
+    const double size = m_fontSize;
+    const bool underline = m_underline;
+    const unsigned colour = m_textColor;
+    if (m_startPage)
+        m_startPage();
+    else
+        addPage();
+    m_fontSize = size;
+    m_underline = underline;
+    m_textColor = colour;
+    m_y = m_topMargin;
 }
 
 void PdfDocument::applyDrawState() {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 // libharu's handles.
 struct _HPDF_Doc_Rec;
@@ -85,8 +86,10 @@ public:
     // The position then moves to the start of the line below the block.
     void multiCell(double width, double lineHeight, const QString& text, Border border = Border::None,
                    Align align = Align::Justify);
-    // Multi-line cells that run past the bottom margin go on at the top margin of a new page.
-    void setAutoPageBreak(bool on, double bottomMargin = 20, double topMargin = 10);
+    // Multi-line cells that run past the bottom margin go on at the top margin of a new page: the
+    // one startPage adds (with whatever it draws there first), or a blank one.
+    void setAutoPageBreak(bool on, double bottomMargin = 20, double topMargin = 10,
+                          std::function<void()> startPage = {});
 
     void line(double x1, double y1, double x2, double y2);
     void rect(double x, double y, double width, double height);
@@ -111,7 +114,8 @@ private:
     using Image = _HPDF_Dict_Rec*;
     Image loadImage(const QByteArray& bytes);
     Image loadDecodedImage(const QByteArray& bytes);
-    void showText(double x, double baseline, const QByteArray& encoded, double wordSpacing = 0);
+    void showText(double x, double baseline, const QByteArray& whole, double wordSpacing = 0);
+    QByteArray visiblePart(double x, const QByteArray& encoded, double wordSpacing) const;
     double encodedWidth(const QByteArray& encoded) const;
     struct LineRange {
         int start;
@@ -120,6 +124,7 @@ private:
     };
     QList<LineRange> wrapEncoded(const QByteArray& text, double width) const;
     static QStringList paragraphs(const QString& text);
+    void breakPage();
     void applyDrawState();
     void applyOpeningDisplay();
 
@@ -140,6 +145,7 @@ private:
     bool m_autoPageBreak = false;
     double m_bottomMargin = 20;
     double m_topMargin = 10;
+    std::function<void()> m_startPage;
     // What the current page's graphics state holds; a new page starts from the PDF defaults.
     struct PageState {
         unsigned fill = 0;

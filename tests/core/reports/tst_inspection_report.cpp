@@ -4,9 +4,13 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -49,6 +53,83 @@ bool near(double a, double b, double tolerance = 0.3) {
     return qAbs(a - b) <= tolerance;
 }
 
+// A box on the page in millimetres; boxes that share less than the slack do not meet.
+struct Box {
+    double x = 0, top = 0, right = 0, bottom = 0;
+    bool meets(const Box& other, double slack = 0.15) const {
+        return x + slack < other.right && other.x + slack < right && top + slack < other.bottom &&
+               other.top + slack < bottom;
+    }
+};
+
+Box boxOf(const PdfProbe::Word& w) {
+    return {w.x, w.top, w.right, w.bottom};
+}
+
+Box boxOf(const PdfProbe::Placement& p) {
+    return {p.x, p.top, p.right, p.bottom};
+}
+
+// poppler's box of a Helvetica word is 0.925 of its size high.
+double pointSize(const PdfProbe::Word& w) {
+    return (w.bottom - w.top) * 72 / 25.4 / 0.925;
+}
+
+bool isIcon(const PdfProbe::Placement& p) {
+    return near(p.x, 6, 0.4) && near(p.right - p.x, 5, 0.4);
+}
+
+// What a reader would miss on a page: a word under 9 pt or off the page, a word or picture lying
+// over another, or a result icon that does not stand on its finding's item text. Empty when none.
+QString coveredOnPage(int page, const QList<PdfProbe::Word>& words, const QList<PdfProbe::Placement>& pictures) {
+    const QString where = QStringLiteral("page %1: ").arg(page);
+    for (int i = 0; i < words.size(); ++i) {
+        const PdfProbe::Word& w = words[i];
+        if (pointSize(w) < 8.9)
+            return where + QStringLiteral("'%1' at %2 pt").arg(w.text).arg(pointSize(w));
+        if (w.right > PdfDocument::pageWidth || w.x < 0)
+            return where + QStringLiteral("'%1' off the page").arg(w.text);
+        for (int j = i + 1; j < words.size(); ++j) {
+            if (boxOf(w).meets(boxOf(words[j])))
+                return where + QStringLiteral("'%1' over '%2'").arg(w.text, words[j].text);
+        }
+        for (const PdfProbe::Placement& p : pictures) {
+            if (boxOf(w).meets(boxOf(p)))
+                return where + QStringLiteral("a picture at (%1, %2) over '%3'").arg(p.x).arg(p.top).arg(w.text);
+        }
+    }
+    for (int i = 0; i < pictures.size(); ++i) {
+        for (int j = i + 1; j < pictures.size(); ++j) {
+            if (boxOf(pictures[i]).meets(boxOf(pictures[j])))
+                return where + QStringLiteral("pictures at %1 and %2 meet").arg(pictures[i].top).arg(pictures[j].top);
+        }
+        if (!isIcon(pictures[i]))
+            continue;
+        const double centre = (pictures[i].top + pictures[i].bottom) / 2;
+        const bool besideItem = std::any_of(words.cbegin(), words.cend(), [centre](const PdfProbe::Word& w) {
+            return near(w.x, 25, 0.5) && w.top < centre && centre < w.bottom;
+        });
+        if (!besideItem)
+            return where + QStringLiteral("the icon at %1 stands beside no item text").arg(pictures[i].top);
+    }
+    return {};
+}
+
+QString coveredAnywhere(const PdfProbe& probe) {
+    QMap<int, QList<PdfProbe::Word>> words;
+    for (const PdfProbe::Word& w : probe.words())
+        words[w.page].append(w);
+    QMap<int, QList<PdfProbe::Placement>> pictures;
+    for (const PdfProbe::Placement& p : probe.placements())
+        pictures[p.page].append(p);
+    for (int page = 1; page <= probe.pages(); ++page) {
+        const QString problem = coveredOnPage(page, words.value(page), pictures.value(page));
+        if (!problem.isEmpty())
+            return problem;
+    }
+    return {};
+}
+
 // One report drawn from in-memory components and findings, on temporary roots.
 struct Report {
     QTemporaryDir dir;
@@ -84,9 +165,12 @@ struct Report {
     void addPhoto(const QString& name, const QByteArray& bytes) {
         storage.write(Storage::Root::Shared, "Inspections/7/" + name, bytes);
     }
+    QString error;
     bool draw(PdfDocument& pdf) {
         InspectionReport report(storage, record, profile);
-        return report.draw(pdf, components, [this](const QString& name) { return findings.value(name); });
+        const bool drawn = report.draw(pdf, components, [this](const QString& name) { return findings.value(name); });
+        error = report.lastError();
+        return drawn;
     }
     PdfProbe probe() {
         PdfDocument pdf;
@@ -106,7 +190,8 @@ private slots:
     void levelSentence();
     void logo_data();
     void logo();
-    void tallLogoKeepsClearOfTheTitle();
+    void logoFitsItsBoxWhole_data();
+    void logoFitsItsBoxWhole();
     void componentsComeInGroupsOfFour_data();
     void componentsComeInGroupsOfFour();
     void fifteenFindingsThenAContinuationPage();
@@ -119,7 +204,18 @@ private slots:
     void resultIcons();
     void unreadablePictureStopsTheDrawing_data();
     void unreadablePictureStopsTheDrawing();
-    void longTextsKeepToTheirRoom();
+    void longTextsWrapBeforeTheyShrink_data();
+    void longTextsWrapBeforeTheyShrink();
+    void coverLinesKeepOneSizePerBlock();
+    void notes_data();
+    void notes();
+    void noteLongerThanAPageRunsOn();
+    void hugeTextsStillGiveAReport();
+    void photoNamesOutsideTheFolderAreNotRead_data();
+    void photoNamesOutsideTheFolderAreNotRead();
+    void photoPagesKeepClearOfTheHeader_data();
+    void photoPagesKeepClearOfTheHeader();
+    void sixteenComponentsWithLongTextsAndSixtyPhotos();
     void fileName_data();
     void fileName();
 };
@@ -157,13 +253,21 @@ void InspectionReportTest::coverCarriesTheRecordAndTheBusiness() {
 
     const PdfProbe::Word attention = probe.find(1, "ATTENTION:");
     QVERIFY(near(attention.x, 12) && near(attention.baseline(10), 227));
-    const QString text = probe.layoutText(1).simplified();
-    QVERIFY(text.contains("This inspection reports our observations of the inspected areas. In the case of "
-                          "'Problem Apparent / Not Satisfactory' results"));
-    QVERIFY(text.contains("we cannot and do not warranty the inspected feature. Caveat emptor."));
-    QVERIFY(InspectionReport::disclaimer().contains("areas.  In the case") &&
-            InspectionReport::disclaimer().contains("exists.  Where / if") &&
-            InspectionReport::disclaimer().contains("feature. Caveat"));
+    const QString disclaimer =
+        "This inspection reports our observations of the inspected areas.  In the case of 'Problem Apparent / Not "
+        "Satisfactory' results, these represent either a measured deviance from Code or NFPA recommendations, or our "
+        "opinion that some deviation exists.  Where / if we report 'No Apparent Problem' we cannot and do not "
+        "warranty the inspected feature. Caveat emptor.";
+    QVERIFY(probe.layoutText(1).simplified().contains(disclaimer.simplified()));
+    // Two blanks after the first two sentences, one after the third (the lines are centred, not stretched).
+    const double blank = 0.278 * 10 * 25.4 / 72;
+    const PdfProbe::Word areas = probe.find(1, "areas."), exists = probe.find(1, "exists.");
+    const PdfProbe::Word inThe = probe.find(1, "In"), where = probe.find(1, "Where");
+    QVERIFY(near(inThe.x - areas.right, 2 * blank, 0.15));
+    QVERIFY(near(where.x - exists.right, 2 * blank, 0.15));
+    const PdfProbe::Word feature = probe.find(1, "feature."), caveat = probe.find(1, "Caveat");
+    QVERIFY(near(feature.bottom, caveat.bottom) ? near(caveat.x - feature.right, blank, 0.15)
+                                                : caveat.top > feature.top);
     QCOMPARE(probe.find(1, "This").top > 230, true);
     const QString credit = probe.lineAt(1, cellBaseline(251, 5, 10), 10);
     QVERIFY(credit.contains("Flumora") && credit.contains("New Brantwick"));
@@ -194,8 +298,10 @@ void InspectionReportTest::levelSentence() {
     const PdfProbe::Word title = probe.find(1, level.section(' ', 0, 0));
     QCOMPARE(probe.lineAt(1, title.baseline(28), 28), level + " Inspection Report");
     const QString firstLine = probe.lineAt(1, cellBaseline(115, 5, 10), 10);
-    QVERIFY2(start.isEmpty() ? firstLine.isEmpty() : start.startsWith(firstLine.left(20)), qPrintable(firstLine));
-    if (!start.isEmpty()) {
+    if (start.isEmpty()) {
+        QVERIFY2(firstLine.isEmpty(), qPrintable(firstLine));
+    } else {
+        QVERIFY2(firstLine.size() > 20 && start.startsWith(firstLine), qPrintable(firstLine));
         const QString body = probe.layoutText(1).simplified();
         QVERIFY(body.contains(start));
         QVERIFY(body.contains("as defined by the Chimney Safety Institute of America."));
@@ -235,15 +341,35 @@ void InspectionReportTest::logo() {
     }
 }
 
-void InspectionReportTest::tallLogoKeepsClearOfTheTitle() {
+void InspectionReportTest::logoFitsItsBoxWhole_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QRectF>("placed");
+    // The box: 80 wide from (55, 10), down to 98 so that it keeps clear of the title.
+    QTest::newRow("two to one") << QSize(400, 200) << QRectF(55, 10, 80, 40);
+    QTest::newRow("wide") << QSize(1600, 100) << QRectF(55, 10, 80, 5);
+    QTest::newRow("tall") << QSize(100, 400) << QRectF(84, 10, 22, 88);
+    QTest::newRow("small square") << QSize(40, 40) << QRectF(55, 10, 80, 80);
+}
+
+void InspectionReportTest::logoFitsItsBoxWhole() {
+    QFETCH(QSize, pixels);
+    QFETCH(QRectF, placed);
     Report r;
-    r.storage.write(Storage::Root::Private, "tall.jpg", jpeg(100, 400));
-    r.profile["logoFile"] = "tall.jpg";
+    r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(pixels.width(), pixels.height(), Qt::darkRed));
+    r.profile["logoFile"] = "logo.jpg";
     const PdfProbe probe = r.probe();
+    const QList<PdfProbe::Placement> placements = probe.placements();
+    QCOMPARE(placements.size(), 1);
+    const PdfProbe::Placement logo = placements.first();
+    QVERIFY2(near(logo.x, placed.left()) && near(logo.top, placed.top()) && near(logo.right, placed.right()) &&
+                 near(logo.bottom, placed.bottom()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(logo.x).arg(logo.top).arg(logo.right).arg(logo.bottom)));
+    // Drawn whole: its far corner is on the page, in the logo's colour.
     const QImage page = probe.render(1, 100);
-    auto colourAt = [&](double x, double y) { return page.pixelColor(int(x / 25.4 * 100), int(y / 25.4 * 100)); };
-    QVERIFY(colourAt(95, 95).lightness() < 200);
-    QCOMPARE(colourAt(95, 99.5), QColor(Qt::white));
+    const QColor corner =
+        page.pixelColor(int((placed.right() - 0.5) / 25.4 * 100), int((placed.bottom() - 0.5) / 25.4 * 100));
+    QVERIFY2(corner.red() > 100 && corner.green() < 60, qPrintable(corner.name()));
+    QVERIFY(coveredAnywhere(probe).isEmpty());
 }
 
 void InspectionReportTest::componentsComeInGroupsOfFour_data() {
@@ -432,9 +558,12 @@ void InspectionReportTest::resultIcons() {
     const PdfProbe probe = r.probe();
     const PdfProbe::Word text = probe.find(2, result.section(' ', 0, 0));
     QVERIFY(near(text.x, 120));
-    // The icon stands at (6, y - 14), 5 wide: its corner pixel is the border, its inside the fill.
+    // The icon, 5 mm square at x 6, is centred on the capitals of its item text (1.52 mm above the
+    // baseline at 12 pt): its top is at 47 - 1.52 - 2.5. Its corner pixel is the border, its inside the fill.
+    const PdfProbe::Placement placed = probe.placements().first();
+    QVERIFY(near(placed.x, 6) && near(placed.top, 42.98) && near(placed.bottom, 47.98));
     const QImage page = probe.render(2, 300);
-    const QColor inside = page.pixelColor(int(7.2 / 25.4 * 300), int((47 - 14 + 1.2) / 25.4 * 300));
+    const QColor inside = page.pixelColor(int(7.2 / 25.4 * 300), int((42.98 + 1.2) / 25.4 * 300));
     QVERIFY2(qAbs(inside.red() - colour.red()) < 40 && qAbs(inside.green() - colour.green()) < 40 &&
                  qAbs(inside.blue() - colour.blue()) < 40,
              qPrintable(inside.name()));
@@ -457,28 +586,316 @@ void InspectionReportTest::unreadablePictureStopsTheDrawing() {
     r.addComponent("Liner", {finding("Joints", ok, {}, QStringLiteral("1bad.jpg"))});
     PdfDocument pdf;
     QVERIFY(!r.draw(pdf));
+    QVERIFY2(r.error.contains(badLogo ? "logo.png" : "1bad.jpg"), qPrintable(r.error));
 }
 
-void InspectionReportTest::longTextsKeepToTheirRoom() {
+void InspectionReportTest::longTextsWrapBeforeTheyShrink_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<bool>("cut");
+    const QString twoHundred =
+        "Masonry chimney serving the oil furnace and the domestic water heater in the basement utility room, "
+        "with a clay tile liner, a cleanout door at the base and a cast-in-place crown with a rain cap on top";
+    QTest::newRow("item on one line") << "item"
+                                      << "Direct Connect Sizing (<3:1 Outside, <2:1 Inside)" << 12.0 << 1 << false;
+    QTest::newRow("item on two lines")
+        << "item"
+        << "Clearance between the smoke chamber and the combustible framing around the surround" << 12.0 << 2 << false;
+    // Three lines at 9 pt are all the room above an item's baseline.
+    QTest::newRow("item of 200 characters") << "item" << twoHundred << 9.0 << 3 << true;
+    QTest::newRow("component on two lines") << "component"
+                                            << "Main Flue (Oil Furnace, Basement)" << 20.0 << 2 << false;
+    QTest::newRow("component of 200 characters") << "component" << twoHundred << 11.0 << 5 << false;
+    // Ten lines of the business block fit above the lowest the attention line may go at 10 pt, not at 11.
+    QTest::newRow("business name of 200 characters") << "business" << twoHundred << 10.0 << 5 << false;
+    QTest::newRow("customer name of 200 characters") << "customer" << twoHundred << 11.0 << 4 << false;
+}
+
+void InspectionReportTest::longTextsWrapBeforeTheyShrink() {
+    QFETCH(QString, where);
+    QFETCH(QString, text);
+    QFETCH(double, size);
+    QFETCH(int, lines);
+    QFETCH(bool, cut);
     Report r;
-    const QString longItem =
-        "Clearance between the smoke chamber and the combustible framing around the fireplace surround";
-    QString longNote;
-    for (int i = 0; i < 30; ++i)
-        longNote += QStringLiteral("word%1 is written here ").arg(i);
-    r.addComponent("A very long component name for the kitchen fireplace",
-                   {finding(longItem, problem, longNote), finding("Next", ok)});
+    if (where == "business")
+        r.profile["BusinessName"] = text;
+    if (where == "customer")
+        r.record["Name"] = text;
+    r.addComponent(where == "component" ? text : QString("Chimney"),
+                   {finding(where == "item" ? text : QString("Crown"), ok), finding("Next", ok)});
     const PdfProbe probe = r.probe();
-    for (const PdfProbe::Word& w : probe.wordsOnPage(2)) {
-        if (w.text.startsWith("word") || w.text == "Inspector" || w.text == "Note:")
-            QVERIFY2(w.bottom < 47 + 62 - 4 && w.right < 106, qPrintable(w.text));
-        if (longItem.contains(w.text) && w.bottom > 36 && w.bottom < 48)
-            QVERIFY2(w.right < 119.5 && w.top > 34, qPrintable(w.text));
-        if (QStringLiteral("A very long component name for the kitchen fireplace").contains(w.text) && w.bottom < 33)
-            QVERIFY2(w.right < 89.5, qPrintable(w.text));
+    const int page = where == "business" || where == "customer" ? 1 : 2;
+    const double left = where == "business" ? 139.5 : 0, right = where == "customer" ? 136 : 216;
+    const QStringList textWords = text.split(' ');
+    QSet<int> baselines;
+    QSet<int> sizes;
+    QString shown;
+    for (const PdfProbe::Word& w : probe.wordsOnPage(page)) {
+        const bool inPlace = page == 1 ? w.top > 190 && w.top < 240 : w.bottom < 250;
+        if (w.x < left || w.right > right || !inPlace ||
+            !(textWords.contains(w.text) || w.text.endsWith(QChar(0x2026))))
+            continue;
+        baselines.insert(qRound(w.bottom * 10));
+        sizes.insert(qRound(pointSize(w)));
+        shown += w.text + ' ';
     }
-    QVERIFY(probe.layoutText(2).simplified().contains("word29 is written here"));
-    QVERIFY(near(probe.find(2, "Next").baseline(12), 47 + 62));
+    if (cut) {
+        QVERIFY2(shown.endsWith(QString(QChar(0x2026)) + ' '), qPrintable(shown));
+        shown.chop(2);
+        QVERIFY2(text.startsWith(shown) && shown.size() > 100, qPrintable(shown));
+    } else {
+        QCOMPARE(shown.trimmed(), text);
+    }
+    QCOMPARE(sizes, QSet<int>{int(size)});
+    QCOMPARE(baselines.size(), lines);
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+    // The finding lines keep their steps.
+    QVERIFY(near(probe.find(2, "Next").baseline(12), 47 + 15));
+}
+
+void InspectionReportTest::coverLinesKeepOneSizePerBlock() {
+    Report r;
+    r.profile["BusinessName"] = "Acme Chimney Sweeping and Masonry Restoration";
+    r.record["Name"] = "Jane Doe-Hollingsworth and Robert Hollingsworth of Brantford";
+    const PdfProbe probe = r.probe();
+    QSet<int> business, customer;
+    for (const PdfProbe::Word& w : probe.wordsOnPage(1)) {
+        if (w.top > 190 && w.top < 227)
+            (w.x > 139 ? business : customer).insert(qRound(pointSize(w)));
+    }
+    QCOMPARE(customer, QSet<int>{11});
+    QCOMPARE(business, QSet<int>{11});
+    // Both names take two lines: the business block runs 5 mm further down, to 225, and the
+    // attention line, the disclaimer and the credit line move down with it.
+    QCOMPARE(probe.lineAt(1, 195, 11, 0.4),
+             QStringLiteral("Jane Doe-Hollingsworth and Robert Hollingsworth of Acme Chimney Sweeping and Masonry"));
+    QCOMPARE(probe.lineAt(1, 200, 11, 0.4), QStringLiteral("Brantford Restoration"));
+    QCOMPARE(probe.lineAt(1, 205, 11, 0.4), QStringLiteral("12 Ember Lane 1 Flue Rd"));
+    QCOMPARE(probe.lineAt(1, 220, 11, 0.4), QStringLiteral("jane@example.com pat@acme.example"));
+    QCOMPARE(probe.lineAt(1, 225, 11, 0.4), QStringLiteral("Inspected By: Pat Sweep"));
+    const PdfProbe::Word attention = probe.find(1, "ATTENTION:");
+    QVERIFY(near(attention.x, 12) && near(attention.baseline(10), 232));
+    QVERIFY(probe.find(1, "This").top > 235);
+    QVERIFY(probe.lineAt(1, cellBaseline(256, 5, 10), 10).contains("Flumora"));
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+}
+
+void InspectionReportTest::notes_data() {
+    QTest::addColumn<int>("words");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("pushes");
+    QTest::newRow("ten lines") << 66 << 10.0 << false;
+    QTest::newRow("within ten lines at 9 pt") << 72 << 9.0 << false;
+    QTest::newRow("longer") << 120 << 10.0 << true;
+}
+
+void InspectionReportTest::notes() {
+    QFETCH(int, words);
+    QFETCH(double, size);
+    QFETCH(bool, pushes);
+    Report r;
+    QStringList note;
+    for (int i = 0; i < words; ++i)
+        note.append(QStringLiteral("w%1ord").arg(i));
+    r.addComponent("Stove", {finding("Door gasket", problem, note.join(' ')), finding("Next", ok)});
+    const PdfProbe probe = r.probe();
+    QSet<int> baselines;
+    for (const PdfProbe::Word& w : probe.wordsOnPage(2)) {
+        if (w.text.startsWith('w') || w.text == "Inspector" || w.text == "Note:") {
+            QCOMPARE(qRound(pointSize(w)), int(size));
+            QVERIFY2(w.right < 105 && w.x > 15, qPrintable(w.text));
+            baselines.insert(qRound(w.bottom * 10));
+        }
+    }
+    QVERIFY(probe.layoutText(2).simplified().contains(note.join(' ')));
+    // The band under a finding is 40 mm; a longer note lengthens it by its own lines.
+    const double band = pushes ? baselines.size() * 0.4 * size : 40;
+    QVERIFY(pushes ? baselines.size() > 10 : baselines.size() * 0.4 * size <= 40);
+    QVERIFY(near(probe.find(2, "Next").baseline(12), 47 + 7 + band + 15));
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+}
+
+// The words of a note ("n0", "n1", ...) as a reader meets them, page after page.
+QString noteWords(const PdfProbe& probe) {
+    QList<PdfProbe::Word> words;
+    for (const PdfProbe::Word& w : probe.words()) {
+        if (w.text.size() > 1 && w.text[0] == 'n' && w.text[1].isDigit())
+            words.append(w);
+    }
+    std::stable_sort(words.begin(), words.end(), [](const PdfProbe::Word& a, const PdfProbe::Word& b) {
+        return std::tuple(a.page, qRound(a.bottom * 10), a.x) < std::tuple(b.page, qRound(b.bottom * 10), b.x);
+    });
+    QStringList texts;
+    for (const PdfProbe::Word& w : words)
+        texts.append(w.text);
+    return texts.join(' ');
+}
+
+void InspectionReportTest::noteLongerThanAPageRunsOn() {
+    Report r;
+    QStringList note;
+    for (int i = 0; i < 2000; ++i)
+        note.append(QStringLiteral("n%1").arg(i));
+    r.addPhoto("3shot.jpg", jpeg(80, 60));
+    r.addComponent("Stove", {finding("First", ok), finding("Door gasket", problem, note.join(' '), "3shot.jpg"),
+                             finding("Next", ok)});
+    const PdfProbe probe = r.probe();
+    QVERIFY(probe.isValid());
+    // The note starts under its finding on page 2, where its first 40 mm fit, with the thumbnail
+    // beside it, and runs on onto continuation pages at 35 mm, down to 250.
+    QVERIFY(near(probe.find(2, "Inspector").baseline(10), cellBaseline(47 + 15 + 7, 4, 10)));
+    QCOMPARE(probe.find(2, "Picture:").page, 2);
+    QCOMPARE(noteWords(probe), note.join(' '));
+    // Then the one photo page.
+    const int lastNotePage = probe.pages() - 1;
+    QVERIFY(lastNotePage > 4);
+    for (int page = 3; page <= lastNotePage; ++page) {
+        QCOMPARE(probe.find(page, "(Cont.)").page, page);
+        QVERIFY(near(probe.find(page, "Stove").baseline(20), 20));
+        double lowest = 0;
+        for (const PdfProbe::Word& w : probe.wordsOnPage(page)) {
+            if (!w.text.startsWith('n'))
+                continue;
+            lowest = qMax(lowest, w.bottom);
+            QVERIFY(w.top > 35 && w.bottom < 250);
+        }
+        QVERIFY(page == lastNotePage || lowest > 245);
+    }
+    // The next finding follows the note's last line on the page it ends on.
+    const PdfProbe::Word last = probe.find(lastNotePage, "n1999");
+    QCOMPARE(last.page, lastNotePage);
+    const double lineBelow = last.baseline(10) - cellBaseline(0, 4, 10) + 4;
+    QVERIFY(near(probe.find(last.page, "Next").baseline(12), lineBelow + 15));
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+}
+
+void InspectionReportTest::hugeTextsStillGiveAReport() {
+    Report r;
+    QString huge, note;
+    for (int i = 0; huge.size() < 100000; ++i) {
+        huge += QStringLiteral("w%1ord ").arg(i);
+        note += QStringLiteral("n%1 ").arg(i);
+    }
+    huge = huge.trimmed();
+    note = note.trimmed();
+    r.record["Address"] = huge;
+    r.record["Name"] = huge;
+    r.profile["BusinessName"] = huge;
+    r.profile["Contact"] = huge;
+    r.addPhoto("3shot.jpg", jpeg(80, 60));
+    r.addComponent(huge, {finding(huge, ok, note, "3shot.jpg"), finding("Next", ok, {}, QString(huge).remove(' '))});
+    PdfDocument pdf;
+    QVERIFY(r.draw(pdf));
+    const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
+    QVERIFY(probe.isValid());
+    // The note is there whole; what has no more room ends in an ellipsis.
+    QCOMPARE(noteWords(probe), note);
+    QVERIFY(probe.lineAt(1, 5, 10).endsWith(QChar(0x2026)));
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+}
+
+void InspectionReportTest::photoNamesOutsideTheFolderAreNotRead_data() {
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("two folders up") << "../../x.jpg"
+                                    << "x.jpg";
+    QTest::newRow("another inspection") << "../999/x.jpg"
+                                        << "Inspections/999/x.jpg";
+    QTest::newRow("a folder inside") << "sub/x.jpg"
+                                     << "Inspections/7/sub/x.jpg";
+    QTest::newRow("backslash") << "..\\x.jpg"
+                               << "Inspections/7/..\\x.jpg";
+}
+
+void InspectionReportTest::photoNamesOutsideTheFolderAreNotRead() {
+    QFETCH(QString, image);
+    QFETCH(QString, file);
+    Report r;
+    r.storage.write(Storage::Root::Shared, file, jpeg(80, 60));
+    r.addPhoto("1other.jpg", jpeg(80, 60));
+    QVERIFY(QFileInfo(r.storage.path(Storage::Root::Shared, "Inspections/7/" + image)).isFile());
+    r.addComponent("Liner", {finding("Joints", ok, {}, image), finding("Next", ok)});
+    const PdfProbe probe = r.probe();
+    QCOMPARE(probe.pages(), 2);
+    QCOMPARE(probe.find(2, "Picture:").page, 0);
+    QCOMPARE(probe.pictures().size(), 2);
+    QVERIFY(near(probe.find(2, "Next").baseline(12), 47 + 15));
+}
+
+void InspectionReportTest::photoPagesKeepClearOfTheHeader_data() {
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QRectF>("placed");
+    // Inside 10 mm side margins, from 15 (clear of the header) down to 262 (clear of the caption).
+    QTest::newRow("portrait") << QSize(600, 800) << QRectF(15.35, 15, 185.2, 247);
+    QTest::newRow("landscape") << QSize(800, 600) << QRectF(10, 65.04, 195.9, 146.93);
+}
+
+void InspectionReportTest::photoPagesKeepClearOfTheHeader() {
+    QFETCH(QSize, pixels);
+    QFETCH(QRectF, placed);
+    Report r;
+    r.addPhoto("1p.jpg", jpeg(pixels.width(), pixels.height()));
+    r.addComponent("Cap", {finding("Screen", ok, {}, "1p.jpg")});
+    const PdfProbe probe = r.probe();
+    QCOMPARE(probe.pages(), 3);
+    const PdfProbe::Placement photo = probe.placements().last();
+    QCOMPARE(photo.page, 3);
+    QVERIFY2(near(photo.x, placed.left()) && near(photo.top, placed.top()) && near(photo.right, placed.right()) &&
+                 near(photo.bottom, placed.bottom()),
+             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(photo.x).arg(photo.top).arg(photo.right).arg(photo.bottom)));
+    QVERIFY(photo.top - probe.find(3, "Page").bottom > 9);
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
+}
+
+void InspectionReportTest::sixteenComponentsWithLongTextsAndSixtyPhotos() {
+    Report r;
+    r.profile["BusinessName"] = QString("Acme Chimney Sweeping, Relining and Masonry Restoration ").repeated(4);
+    r.profile["Contact"] = "Patricia Sweep-Hollingsworth, CSIA Certified Chimney Sweep";
+    r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(1600, 300, Qt::darkRed));
+    r.profile["logoFile"] = "logo.jpg";
+    const QList<QSize> shapes{{800, 600}, {600, 800}, {300, 900}, {1200, 300}};
+    const QStringList results{ok, problem, unknown, na};
+    QStringList notes;
+    int photos = 0;
+    for (int c = 0; c < 16; ++c) {
+        const QString name = c % 4 == 0 ? QString("Main Flue (Oil Furnace, Basement) %1").arg(c)
+                             : c % 4 == 1
+                                 ? QString("Kitchen wood stove insert with a stainless liner %1 ").arg(c).repeated(4)
+                                 : QStringLiteral("Part %1").arg(c);
+        QList<Record> list;
+        for (int f = 0; f < 5; ++f) {
+            const int n = c * 5 + f;
+            const QString item = f % 2 ? QString("Clearance between the smoke chamber and the framing %1").arg(n)
+                                       : QString("Item %1").arg(n);
+            const QString note =
+                n % 3 == 0 ? QString()
+                : n % 7 == 0
+                    ? QString("Open mortar joints on the north face, repoint. ").repeated(30) + QString("end%1").arg(n)
+                    : QString("Crown cracked at the flue tile; seal it. end%1").arg(n);
+            if (!note.isEmpty())
+                notes.append(note);
+            QVariant image;
+            if (photos < 60 && n % 4 != 3) {
+                image = QStringLiteral("%1photo.jpg").arg(n);
+                const QSize shape = shapes[n % 4];
+                r.addPhoto(image.toString(), jpeg(shape.width(), shape.height(), QColor(n * 3, 90, 200 - n)));
+                ++photos;
+            }
+            list.append(finding(item, results[n % 4], note, image));
+        }
+        r.addComponent(name, list);
+    }
+    QCOMPARE(photos, 60);
+    const PdfProbe probe = r.probe();
+    QVERIFY(probe.isValid());
+    const QString text = probe.layoutText().simplified();
+    for (const QString& note : notes)
+        QVERIFY2(text.contains(note.simplified()), qPrintable(note.right(10)));
+    QCOMPARE(probe.placements().size(), 1 + 80 + 60 + 60);
+    QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
 }
 
 void InspectionReportTest::fileName_data() {
