@@ -187,6 +187,8 @@ void InspectionList::longListBuildsTheCardsOnScreenAndTheRestAsTheyScrollIn() {
     QVERIFY(!shown.isEmpty());
     QVERIFY(shown.size() < 30);
     QCOMPARE(shown.first()->findChild<QLabel*>("insName")->text(), QStringLiteral("Customer 1"));
+    // The cards not made yet count as high as those made, so the page scrolls as far as the whole list.
+    QVERIFY(f.find<QWidget>("iList")->height() >= 59 * shown.first()->height());
 
     // Scrolled to the end (the column grows as its cards are measured), the last cards are there
     // in order and the first ones are gone.
