@@ -53,7 +53,8 @@ int main(int argc, char** argv) {
     Fixture::settle();
     const auto* table = f.current()->findChild<QTableView*>("chart");
     if (!table || !table->model() || table->model()->rowCount() == 0) {
-        std::fprintf(stderr, "bench_chart_page: the chart page shows no chart (is gasVent.db in the install folder?)\n");
+        std::fprintf(stderr,
+                     "bench_chart_page: the chart page shows no chart (is gasVent.db in the install folder?)\n");
         return 1;
     }
     const QAbstractItemModel* chart = table->model();

@@ -74,10 +74,18 @@ void measure(int size) {
             storage.write(Storage::Root::Shared,
                           QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(row.value("image").toString()),
                           storedPhoto(row.value("ID").toInt()));
-    const Record inspection{{"ID", inspectionId}, {"Name", "Mary Ann Smith"}, {"Address", "1 Elm"},
-                            {"City", "Salem"},    {"State", "OR"},            {"Zip", "97301"},
-                            {"Telephone", "555"}, {"Email", "a@b.c"},         {"LevelOfInspection", "Level 2"},
-                            {"Montha", "1"},      {"Daya", "15"},             {"Yeara", "2027"}};
+    const Record inspection{{"ID", inspectionId},
+                            {"Name", "Mary Ann Smith"},
+                            {"Address", "1 Elm"},
+                            {"City", "Salem"},
+                            {"State", "OR"},
+                            {"Zip", "97301"},
+                            {"Telephone", "555"},
+                            {"Email", "a@b.c"},
+                            {"LevelOfInspection", "Level 2"},
+                            {"Montha", "1"},
+                            {"Daya", "15"},
+                            {"Yeara", "2027"}};
     InspectionPacker::Packed packed;
     auto pack = [&] {
         InspectionPacker::removePacked(storage, packed.fileArray);

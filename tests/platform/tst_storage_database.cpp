@@ -17,6 +17,7 @@ private slots:
     void atParametersAreRewrittenOutsideLiterals();
     void missingFileIsNotCreated();
     void failedStatementReportsFailure();
+    void transactionKeepsRowsOnlyWhenCommitted();
 };
 
 void StorageDatabase::sanitizeFileName_data() {
@@ -127,6 +128,31 @@ void StorageDatabase::failedStatementReportsFailure() {
     QVERIFY(db.query("SELECT * FROM nothing", {}, &ok).isEmpty());
     QVERIFY(!ok);
     QVERIFY(!db.lastError().isEmpty());
+}
+
+void StorageDatabase::transactionKeepsRowsOnlyWhenCommitted() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.db");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        Database db(path);
+        QVERIFY(db.exec("CREATE TABLE t (a INTEGER, b TEXT)"));
+        QVERIFY(db.transaction());
+        QVERIFY(db.exec("INSERT INTO t (a, b) VALUES (1, 'dropped')"));
+        db.rollback();
+        QVERIFY(db.transaction());
+        Database::Prepared insert = db.prepare("INSERT INTO t (a, b) VALUES (@a, @b)");
+        for (int i = 0; i < 3; ++i)
+            insert.query({{"a", i}, {"b", QString::number(i)}});
+        QVERIFY(db.commit());
+    }
+    Database db(path);
+    const auto rows = db.query("SELECT a, b FROM t ORDER BY a");
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows[2].value("b").toString(), QStringLiteral("2"));
+    QCOMPARE(rows[2].keys(), (QStringList{"a", "b"}));
 }
 
 QTEST_MAIN(StorageDatabase)

@@ -75,7 +75,7 @@ void CardColumn::placeCards() {
         std::fill(m_heights.begin(), m_heights.end(), 0);
         m_estimate = 0;
         for (const auto& [index, card] : m_cards)
-            m_heights[std::size_t(index)] = measure(card);
+            remember(index, measure(card));
     }
     // Cards within one screen's height above and below the part shown are kept ready.
     const QRect shown = shownPart();
@@ -101,9 +101,7 @@ void CardColumn::makeCardsNear(int top, int bottom) {
         if (y + heightOf(i) >= top && !m_cards.count(i)) {
             QWidget* card = m_makeCard(i);
             card->setParent(this);
-            m_heights[std::size_t(i)] = measure(card);
-            if (m_estimate == 0)
-                m_estimate = m_heights[std::size_t(i)];
+            remember(i, measure(card));
             card->show();
             m_cards.emplace(i, card);
         }
@@ -136,6 +134,12 @@ int CardColumn::measure(QWidget* card) const {
     card->ensurePolished();
     const int forWidth = card->hasHeightForWidth() ? card->heightForWidth(width()) : -1;
     return forWidth > 0 ? forWidth : card->sizeHint().height();
+}
+
+void CardColumn::remember(int index, int height) {
+    m_heights[std::size_t(index)] = height;
+    if (m_estimate == 0)
+        m_estimate = height;
 }
 
 int CardColumn::heightOf(int index) const {

@@ -35,6 +35,8 @@ private:
     void makeCardsNear(int top, int bottom);
     void dropCardsOutside(int top, int bottom);
     int measure(QWidget* card) const;
+    // Keeps a card's measured height; the first one measured stands for the cards not yet made.
+    void remember(int index, int height);
     int heightOf(int index) const;
 
     Factory m_makeCard;

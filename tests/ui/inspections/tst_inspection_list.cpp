@@ -1,4 +1,6 @@
 #include "InspectionSeed.h"
+#include "core/inspections/PhotoStore.h"
+#include "platform/controls/Page.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/inspections/InsNoAlert.h"
 #include "ui/inspections/InspectionMain.h"
@@ -7,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 using namespace InspectionSeed;
 
@@ -22,6 +25,8 @@ private slots:
     void cardButtonsOpenTheirScreensWithTheRecord_data();
     void cardButtonsOpenTheirScreensWithTheRecord();
     void backButtonLeavesTheList();
+    void longListBuildsTheCardsOnScreenAndTheRestAsTheyScrollIn();
+    void thumbnailsComeFromCopiesOutsideThePhotoStore();
 
 private:
     static void openList(Fixture& f);
@@ -171,6 +176,84 @@ void InspectionList::backButtonLeavesTheList() {
     openList(f);
     FLUMORA_TAP(f, "btnBack");
     QCOMPARE(f.currentClass(), QStringLiteral("Forms"));
+}
+
+void InspectionList::longListBuildsTheCardsOnScreenAndTheRestAsTheyScrollIn() {
+    Fixture f;
+    for (int i = 1; i <= 60; ++i)
+        addInspection(f, QStringLiteral("Customer %1").arg(i));
+    openList(f);
+    QList<InspectionPreview*> shown = cards(f);
+    QVERIFY(!shown.isEmpty());
+    QVERIFY(shown.size() < 30);
+    QCOMPARE(shown.first()->findChild<QLabel*>("insName")->text(), QStringLiteral("Customer 1"));
+    // The cards not made yet count as high as those made, so the page scrolls as far as the whole list.
+    QVERIFY(f.find<QWidget>("iList")->height() >= 59 * shown.first()->height());
+
+    // Scrolled to the end (the column grows as its cards are measured), the last cards are there
+    // in order and the first ones are gone.
+    QScrollBar* bar = f.current()->findChild<Page*>()->verticalScrollBar();
+    for (int i = 0; i < 100 && bar->value() < bar->maximum(); ++i) {
+        bar->setValue(bar->maximum());
+        Fixture::settle();
+    }
+    shown = cards(f);
+    QVERIFY(shown.size() < 30);
+    QStringList names;
+    for (InspectionPreview* card : shown)
+        names << card->findChild<QLabel*>("insName")->text();
+    QCOMPARE(names.last(), QStringLiteral("Customer 60"));
+    QVERIFY(!names.contains(QStringLiteral("Customer 1")));
+    QCOMPARE(shown.last()->Inspection().value("Name").toString(), QStringLiteral("Customer 60"));
+
+    // A card made by scrolling works like any other.
+    auto* edit = shown.last()->findChild<QPushButton*>("btnEdit");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    Fixture::settle();
+    QCOMPARE(f.currentClass(), QStringLiteral("InspectionDetail"));
+    QCOMPARE(f.current()->data().value("Name").toString(), QStringLiteral("Customer 60"));
+}
+
+void InspectionList::thumbnailsComeFromCopiesOutsideThePhotoStore() {
+    Fixture f;
+    const Record r = addInspection(f);
+    const qint64 id = r.value("ID").toLongLong();
+    addFinding(f, r, "Flue", "Other", "N/A", "1wide.jpg");
+    addPhoto(f, r, "1wide.jpg", QSize(400, 100));
+    openList(f);
+    auto thumbnailSize = [&f] { return cards(f).at(0)->findChildren<QLabel*>("thumbnail").at(0)->pixmap().size(); };
+    QCOMPARE(thumbnailSize(), QSize(100, 25));
+    const QString copy = f.privatePath(PhotoStore::thumbnailPath(id, "1wide.jpg"));
+    QVERIFY(QFile::exists(copy));
+    QCOMPARE(QDir(folder(f, r)).entryList(QDir::Files), QStringList{"1wide.jpg"});
+
+    // A photo changed since its copy was made (turned, replaced) is shown as it is now.
+    QTest::qWait(20);
+    addPhoto(f, r, "1wide.jpg", QSize(100, 400));
+    FLUMORA_TAP(f, "btnAdd");
+    f.pressBack();
+    QCOMPARE(thumbnailSize(), QSize(25, 100));
+
+    // A missing or unreadable copy is made again from the photo.
+    QVERIFY(QFile::remove(copy));
+    FLUMORA_TAP(f, "btnAdd");
+    f.pressBack();
+    QCOMPARE(thumbnailSize(), QSize(25, 100));
+    QVERIFY(QFile::exists(copy));
+    {
+        QFile torn(copy);
+        QVERIFY(torn.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(
+            torn.setFileTime(QFileInfo(folder(f, r) + "/1wide.jpg").lastModified(), QFileDevice::FileModificationTime));
+    }
+    FLUMORA_TAP(f, "btnAdd");
+    f.pressBack();
+    QCOMPARE(thumbnailSize(), QSize(25, 100));
+
+    // Deleting the inspection takes its copies with it.
+    FLUMORA_TAP(f, "btnDel");
+    FLUMORA_TAP(f, "btnConfirmed");
+    QVERIFY(!QFile::exists(f.privatePath(PhotoStore::thumbnailFolder(id))));
 }
 
 QTEST_MAIN(InspectionList)

@@ -134,6 +134,8 @@ private slots:
     void newSheetPaths();
     void sectionTapInsertsOnce();
     void sameNameAndPhoneKeptApartById();
+    void selectedSheetOpensWithItsWholeRow_data();
+    void selectedSheetOpensWithItsWholeRow();
     void headerCorrectedAfterSectionIsStored_data();
     void headerCorrectedAfterSectionIsStored();
     void emptyFieldToasts();
@@ -244,6 +246,42 @@ void JobSheets::returnsReloadAndDisableSelectionButtons() {
     // The main menu's ping and one for each of the three creations of the list.
     QCOMPARE(jobSheetPings(f, 4), 3);
     QVERIFY(toasts(f).isEmpty());
+}
+
+void JobSheets::selectedSheetOpensWithItsWholeRow_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("edit") << "btnEdit"
+                          << "jobSheetDetail";
+    QTest::newRow("delete") << "btnDelete"
+                            << "jsDelete";
+    QTest::newRow("view") << "btnViewSheet"
+                          << "JobSheetView";
+}
+
+// The list reads only what its rows show; the screen a sheet opens in gets every column.
+void JobSheets::selectedSheetOpensWithItsWholeRow() {
+    QFETCH(QString, button);
+    QFETCH(QString, screen);
+    Fixture f;
+    openList(f);
+    insertSheet(f, "Ann Flint", "1 Elm St", "555-0101");
+    const QVariant id = insertSheet(f, "Bob Stack", "2 Oak Ave\nSalem", "555-0102");
+    QVERIFY(JobSheetStore(f.privatePath(QStringLiteral("JobSheets.db")))
+                .updateSection(id, {{"cplacement", "place"}, {"addNotes", "notes"}},
+                               {{"place", "Outside"}, {"notes", "Cap rusted"}}));
+    f.pressBack();
+    FLUMORA_TAP(f, "btnJobInfo");
+    QVERIFY(f.tapRow("sheetList", 1));
+    FLUMORA_TAP(f, button);
+    QCOMPARE(f.currentClass(), screen);
+    const Record data = f.current()->data();
+    QCOMPARE(data.value("id"), id);
+    QCOMPARE(data.value("cName").toString(), QStringLiteral("Bob Stack"));
+    QCOMPARE(data.value("Address").toString(), QStringLiteral("2 Oak Ave\nSalem"));
+    QCOMPARE(data.value("cplacement").toString(), QStringLiteral("Outside"));
+    QCOMPARE(data.value("addNotes").toString(), QStringLiteral("Cap rusted"));
+    QVERIFY(data.contains("proof"));
 }
 
 void JobSheets::newSheetPaths_data() {
