@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/calculators/GasVentTables.h"
 #include "platform/view/View.h"
 
 class QTableView;
+class QVBoxLayout;
 
 // A gas vent capacity chart page: the chart that charts/capacity-charts.json gives for its screen
 // class, read from gasVent.db, with its code tables, conditions and footnotes, and the BTU
@@ -16,5 +18,7 @@ protected:
     explicit CapacityChartPage(const QString& screen);
 
 private:
+    void addChart(QVBoxLayout* column, const GasVentTables::Chart& chart, const QList<int>& shownColumns);
+
     QTableView* m_table;
 };
