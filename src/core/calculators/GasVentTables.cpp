@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+#include <algorithm>
+
 namespace GasVentTables {
 namespace {
 struct Source {
@@ -84,6 +86,49 @@ Source source(Table table) {
     return {};
 }
 } // namespace
+
+Coverage coverage(const Chart& chart) {
+    Coverage result;
+    const int perDiameter = int(chart.valueHeadings.size());
+    const int columns = int(chart.diameters.size()) * perDiameter;
+    // For each heading, the diameters whose column of that heading is empty throughout.
+    QList<QList<int>> emptyDiameters(perDiameter);
+    for (int column = 0; column < columns; ++column) {
+        int filled = 0;
+        for (const QStringList& row : chart.cells)
+            filled += row.value(column).isEmpty() ? 0 : 1;
+        result.entries += filled;
+        result.cells += int(chart.cells.size());
+        if (filled > 0)
+            result.shownColumns << column;
+        else
+            emptyDiameters[column % perDiameter] << chart.diameters[column / perDiameter];
+    }
+    QList<QPair<QList<int>, QStringList>> groups;
+    for (int heading = 0; heading < perDiameter; ++heading) {
+        const QList<int>& diameters = emptyDiameters[heading];
+        if (diameters.isEmpty())
+            continue;
+        auto same = std::find_if(groups.begin(), groups.end(), [&](const auto& g) { return g.first == diameters; });
+        if (same == groups.end())
+            groups.append({diameters, {chart.valueHeadings[heading]}});
+        else
+            same->second << chart.valueHeadings[heading];
+    }
+    for (const auto& [diameters, headings] : groups) {
+        QStringList sizes;
+        for (int d : diameters)
+            sizes << QString::number(d);
+        const QString last = sizes.takeLast();
+        const QString where = diameters == chart.diameters ? QStringLiteral("this vent")
+                              : sizes.isEmpty()            ? last + QStringLiteral(" in.")
+                                                : sizes.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last +
+                                                      QStringLiteral(" in.");
+        result.missing
+            << QStringLiteral("%1 for %2: %3").arg(headings.join(QStringLiteral(", ")), where, chart.codeTables);
+    }
+    return result;
+}
 
 Chart chart(const QString& databasePath, Table table, const QList<int>& diameters) {
     const Source s = source(table);

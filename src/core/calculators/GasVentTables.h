@@ -33,6 +33,19 @@ struct Chart {
     QString codeTables;
 };
 
+// How much of its code table a chart holds.
+struct Coverage {
+    // The value columns (positions in a row of cells) that hold at least one entry.
+    QList<int> shownColumns;
+    // For the columns without any entry, grouped by heading: which they are and the code table
+    // that holds them ("NAT Max for this vent: IFGC Table 504.2(1), NFPA 54 Table 13.1(a)").
+    QStringList missing;
+    // The cells that hold a figure or NR, and all value cells of the chart's grid.
+    int entries = 0;
+    int cells = 0;
+};
+Coverage coverage(const Chart& chart);
+
 // Reads the chart for the given diameters (all rows of a diameter missing from the file stay
 // empty). An unreadable file gives a chart without rows.
 Chart chart(const QString& databasePath, Table table, const QList<int>& diameters);

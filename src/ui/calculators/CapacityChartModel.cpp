@@ -2,24 +2,24 @@
 
 #include <QColor>
 
-CapacityChartModel::CapacityChartModel(GasVentTables::Chart chart, QObject* parent)
+CapacityChartModel::CapacityChartModel(GasVentTables::Chart chart, QList<int> shownColumns, QObject* parent)
     : QAbstractTableModel(parent)
-    , m_chart(std::move(chart)) {}
+    , m_chart(std::move(chart))
+    , m_shownColumns(std::move(shownColumns)) {}
 
 int CapacityChartModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(m_chart.keys.size());
 }
 
 int CapacityChartModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0
-                            : int(m_chart.keyHeadings.size() + m_chart.diameters.size() * m_chart.valueHeadings.size());
+    return parent.isValid() ? 0 : int(m_chart.keyHeadings.size() + m_shownColumns.size());
 }
 
 QString CapacityChartModel::cellText(int row, int column) const {
     const int keyColumns = int(m_chart.keyHeadings.size());
     if (column < keyColumns)
         return m_chart.keys[row][column];
-    const QString cell = m_chart.cells[row][column - keyColumns];
+    const QString cell = m_chart.cells[row][m_shownColumns[column - keyColumns]];
     return cell.isEmpty() ? QString::fromUtf8(notGiven) : cell;
 }
 
@@ -46,7 +46,7 @@ QVariant CapacityChartModel::headerData(int section, Qt::Orientation orientation
     if (section < keyColumns)
         return QStringLiteral("\n") +
                QString(m_chart.keyHeadings[section]).replace(QLatin1Char(' '), QLatin1Char('\n'));
-    const int value = section - keyColumns;
+    const int value = m_shownColumns[section - keyColumns];
     const int group = value / int(m_chart.valueHeadings.size());
     QString heading = m_chart.valueHeadings[value % m_chart.valueHeadings.size()];
     heading.replace(QLatin1Char(' '), QLatin1Char('\n'));

@@ -4,14 +4,14 @@
 
 #include <QAbstractTableModel>
 
-// A gas vent capacity chart as a table: the grid keys first, then each diameter's capacity
-// columns. A cell the data does not give shows a dash; "NR" shows as it is.
+// A gas vent capacity chart as a table: the grid keys first, then the capacity columns it is given
+// to show, in the chart's order. A cell the data does not give shows a dash; "NR" shows as it is.
 class CapacityChartModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     static constexpr const char* notGiven = "\u2013";
 
-    explicit CapacityChartModel(GasVentTables::Chart chart, QObject* parent = nullptr);
+    CapacityChartModel(GasVentTables::Chart chart, QList<int> shownColumns, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -22,4 +22,5 @@ private:
     QString cellText(int row, int column) const;
 
     GasVentTables::Chart m_chart;
+    QList<int> m_shownColumns;
 };

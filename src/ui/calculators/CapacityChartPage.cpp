@@ -59,26 +59,55 @@ CapacityChartPage::CapacityChartPage(const QString& screen) {
     const GasVentTables::Chart chart =
         GasVentTables::chart(storage.path(Storage::Root::Install, QStringLiteral("gasVent.db")), m.table, m.diameters);
 
+    const GasVentTables::Coverage coverage = GasVentTables::coverage(chart);
+
     auto* notes = new QWidget;
     auto* noteColumn = new QVBoxLayout(notes);
     noteColumn->setContentsMargins(0, 0, 0, 0);
     noteColumn->setSpacing(8);
-    noteColumn->addWidget(paragraph(m.description + QStringLiteral("."), false));
-    noteColumn->addWidget(paragraph(QStringLiteral("Capacities in thousands of Btu/h (MBH). ") + keyLegend(m.table) +
-                                        QStringLiteral("From ") + chart.codeTables + QStringLiteral("."),
-                                    true));
-
-    m_table = new ChartTable(int(chart.keyHeadings.size()), new CapacityChartModel(chart, this));
-
     auto* footnotes = new QWidget;
     auto* footnoteColumn = new QVBoxLayout(footnotes);
     footnoteColumn->setContentsMargins(0, 0, 0, 0);
     footnoteColumn->setSpacing(8);
-    footnoteColumn->addWidget(paragraph(
-        QStringLiteral("NR: not recommended or not applicable in the code table. %1: not given here; read it from "
-                       "the code table.")
-            .arg(QString::fromUtf8(CapacityChartModel::notGiven)),
-        true));
+    if (coverage.entries == 0) {
+        QLabel* none = paragraph(QStringLiteral("This page has no figures: none of its table's figures are in the "
+                                                "app's data. Read them from %1.")
+                                     .arg(chart.codeTables),
+                                 false);
+        none->setObjectName(QStringLiteral("lblCoverage"));
+        none->setProperty("heading", true);
+        noteColumn->addWidget(none);
+    }
+    noteColumn->addWidget(paragraph(m.description, false));
+
+    m_table = new ChartTable(int(chart.keyHeadings.size()), new CapacityChartModel(chart, coverage.shownColumns, this));
+    if (coverage.entries == 0) {
+        m_table->hide();
+    } else {
+        noteColumn->addWidget(paragraph(QStringLiteral("Capacities in thousands of Btu/h (MBH). ") +
+                                            keyLegend(m.table) + QStringLiteral("From ") + chart.codeTables +
+                                            QStringLiteral("."),
+                                        true));
+        QLabel* count = paragraph(QStringLiteral("This page shows %1 of the %2 figures of its table for these sizes "
+                                                 "(NR counted as a figure).")
+                                      .arg(coverage.entries)
+                                      .arg(coverage.cells),
+                                  true);
+        count->setObjectName(QStringLiteral("lblCoverage"));
+        noteColumn->addWidget(count);
+        if (!coverage.missing.isEmpty()) {
+            QLabel* missing = paragraph(QStringLiteral("Not in the app's data, read them from the code table:\n") +
+                                            coverage.missing.join(QLatin1Char('\n')),
+                                        true);
+            missing->setObjectName(QStringLiteral("lblMissing"));
+            footnoteColumn->addWidget(missing);
+        }
+        footnoteColumn->addWidget(paragraph(
+            QStringLiteral("NR: not recommended or not applicable in the code table. %1: not given here; read it "
+                           "from the code table.")
+                .arg(QString::fromUtf8(CapacityChartModel::notGiven)),
+            true));
+    }
     footnoteColumn->addWidget(paragraph(
         QStringLiteral("For listed Category I appliances (draft hood or fan-assisted, non-condensing) only. FAN: a "
                        "fan-assisted appliance, whose input must lie between FAN Min and FAN Max; NAT: a "
@@ -87,6 +116,13 @@ CapacityChartPage::CapacityChartPage(const QString& screen) {
                        "reading beyond the table. The figures are taken from reprints of the code tables: check "
                        "them against the code book in force before you size a vent."),
         true));
+    QLabel* sources = paragraph(QStringLiteral("Sources: %1, as reprinted in the 2018 IRC, the 2013 California "
+                                               "Mechanical and Plumbing Codes, the codes' worked examples and Lennox "
+                                               "furnace manuals.")
+                                    .arg(chart.codeTables),
+                                true);
+    sources->setObjectName(QStringLiteral("lblSources"));
+    footnoteColumn->addWidget(sources);
 
     m_notes = new Page;
     m_notes->column()->addWidget(notes);

@@ -2,6 +2,7 @@
 
 #include "core/shell/ContentFiles.h"
 #include "platform/controls/Page.h"
+#include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"

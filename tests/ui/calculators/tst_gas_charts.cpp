@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTableView>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 
@@ -67,6 +69,16 @@ QList<QStringList> expectedChart(const QString& file, const QString& key, const 
         }
     }
     return result;
+}
+
+// The page leaves out a capacity column that the data gives nothing for.
+QList<QStringList> withoutEmptyColumns(QList<QStringList> rows, int keyColumns) {
+    for (int c = int(rows.value(0).size()) - 1; c >= keyColumns; --c) {
+        if (std::all_of(rows.cbegin(), rows.cend(), [c](const QStringList& row) { return row[c] == shown({}); }))
+            for (QStringList& row : rows)
+                row.removeAt(c);
+    }
+    return rows;
 }
 
 QList<QStringList> shownChart(QTableView* table) {
@@ -340,11 +352,16 @@ void tst_gas_charts::chartPages() {
     QCOMPARE(f.currentClass(), QString::fromLatin1(QTest::currentDataTag()));
     auto* table = f.find<QTableView>("chart");
     QVERIFY(table);
-    const QList<QStringList> expected = expectedChart(file, key, diameters, keyColumns);
+    const QList<QStringList> expected =
+        withoutEmptyColumns(expectedChart(file, key, diameters, keyColumns), keyColumns);
     QVERIFY(!expected.isEmpty());
+    if (expected.first().size() == keyColumns) {
+        QVERIFY(!table->isVisible());
+        return;
+    }
     QCOMPARE(shownChart(table), expected);
     const QString firstHeading = table->model()->headerData(keyColumns, Qt::Horizontal).toString();
-    QVERIFY2(firstHeading.startsWith(QString::number(diameters.first()) + " in"), qPrintable(firstHeading));
+    QVERIFY2(diameters.contains(firstHeading.section(" in", 0, 0).toInt()), qPrintable(firstHeading));
 }
 
 void tst_gas_charts::chartPageChrome() {
