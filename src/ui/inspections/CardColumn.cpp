@@ -31,7 +31,7 @@ bool CardColumn::event(QEvent* event) {
 }
 
 bool CardColumn::eventFilter(QObject* watched, QEvent* event) {
-    if (m_watched && watched == m_watched->viewport() && event->type() == QEvent::Resize)
+    if (m_viewport && watched == m_viewport && event->type() == QEvent::Resize)
         placeCards();
     return QWidget::eventFilter(watched, event);
 }
@@ -48,14 +48,15 @@ void CardColumn::watchScroller() {
     QScrollArea* area = scroller();
     if (area == m_watched)
         return;
-    if (m_watched) {
-        m_watched->viewport()->removeEventFilter(this);
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
+    if (m_watched)
         disconnect(m_watched->verticalScrollBar(), nullptr, this, nullptr);
-    }
     m_watched = area;
+    m_viewport = area ? area->viewport() : nullptr;
     if (!area)
         return;
-    area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     connect(area->verticalScrollBar(), &QScrollBar::valueChanged, this, &CardColumn::placeCards);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -45,6 +46,8 @@ private:
     std::map<int, QWidget*> m_cards;
     int m_estimate = 0;
     int m_width = -1;
-    QScrollArea* m_watched = nullptr;
+    QPointer<QScrollArea> m_watched;
+    // Kept apart from the scroll area, which may be half destroyed when its viewport reports.
+    QPointer<QWidget> m_viewport;
     bool m_placing = false;
 };
