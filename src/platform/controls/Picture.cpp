@@ -59,8 +59,8 @@ void Picture::setSmoothing(bool on) {
 QSize Picture::sizeHint() const {
     // Far beyond any screen the size is capped, so layouts stay sane however far a pinch goes.
     const qreal limit = 1e6;
-    return QSize(int(qBound<qreal>(0, m_pixmap.width() * m_scaleX, limit)),
-                 int(qBound<qreal>(0, m_pixmap.height() * m_scaleY, limit)));
+    return QSize(qRound(qBound<qreal>(0, m_pixmap.width() * m_scaleX, limit)),
+                 qRound(qBound<qreal>(0, m_pixmap.height() * m_scaleY, limit)));
 }
 
 bool Picture::event(QEvent* event) {

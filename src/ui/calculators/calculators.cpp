@@ -1,5 +1,6 @@
 #include "ui/calculators/calculators.h"
 
+#include "platform/controls/Page.h"
 #include "platform/controls/TileGrid.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
@@ -17,12 +18,12 @@ calculators::calculators() {
     setTitle(QStringLiteral("Handy Calculators"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    // The tiles keep their touch size; a low window scrolls the page instead of squeezing them.
+    auto* page = new Page;
+    QVBoxLayout* column = page->column();
     column->setSpacing(16);
 
-    column->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 360));
+    column->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 300));
 
     // The sixth button opens the fan sizer's read-me; its object name is only for finding it.
     auto* grid = new TileGrid;

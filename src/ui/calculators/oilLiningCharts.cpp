@@ -32,6 +32,9 @@ DropDownList* chooser(const QString& id, const QList<OilChartStore::Choice>& cho
     return list;
 }
 
+// Room for three rows of the result list when the page is scrolled to it.
+const int minimumListHeight = 3 * 56;
+
 int chosen(const DropDownList* list) {
     return list->selectedItem()->value(QStringLiteral("data")).toInt();
 }
@@ -47,20 +50,17 @@ oilLiningCharts::oilLiningCharts()
     setTitle(QStringLiteral("Oil Lining Charts"));
     Chrome::standard(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
-    column->setSpacing(8);
+    // Captions stand over their lists so that both keep the phone's width; a low window scrolls.
+    auto* page = new Page;
+    QVBoxLayout* column = page->column();
     const QList<QPair<QString, DropDownList*>> lists{{QStringLiteral("Vent height:"), m_cmboHeight},
                                                      {QStringLiteral("Lateral length:"), m_cmboLateral},
                                                      {QStringLiteral("Steady-state efficiency:"), m_cmboSse}};
     for (const auto& [caption, list] : lists) {
-        auto* row = new QHBoxLayout;
         auto* label = new QLabel(caption);
-        label->setMinimumWidth(200);
-        row->addWidget(label);
-        row->addWidget(list, 1);
-        column->addLayout(row);
+        label->setWordWrap(true);
+        column->addWidget(label);
+        column->addWidget(list);
         connect(list, &DropDownList::changed, this, &oilLiningCharts::sse_changeHandler);
     }
 
@@ -69,9 +69,10 @@ oilLiningCharts::oilLiningCharts()
     icon->setIcon(assetIcon(QStringLiteral("icons/calc/calculator.png")));
     icon->setIconSize(QSize(40, 40));
     icon->setAutoRaise(true);
+    icon->setMinimumSize(56, 56);
     icon->setObjectName(QStringLiteral("efficiencyIcon"));
     connect(icon, &QToolButton::clicked, this, &oilLiningCharts::openEfficiency_clickHandler);
-    auto* button = new QPushButton(QStringLiteral("Don't know the efficiency?"));
+    auto* button = new QPushButton(QStringLiteral("Work out the efficiency"));
     button->setObjectName(QStringLiteral("efficiencyButton"));
     connect(button, &QPushButton::clicked, this, &oilLiningCharts::openEfficiency_clickHandler);
     efficiency->addWidget(icon);
@@ -89,6 +90,7 @@ oilLiningCharts::oilLiningCharts()
 
     m_li->setObjectName(QStringLiteral("li"));
     m_li->setRenderer([](const Record& row, int) { return new myIRoil(row); });
+    m_li->setMinimumHeight(minimumListHeight);
     column->addWidget(m_li, 1);
 
     m_note->setObjectName(QStringLiteral("lblNote"));

@@ -2,12 +2,16 @@
 
 #include "platform/view/View.h"
 
+class Page;
+class QLabel;
 class QPlainTextEdit;
 class QVBoxLayout;
 
 // A diagram with an explanatory text, laid out by the orientation: "landscape" puts a horizontal
 // group with the text area `ta1` first in the content, "portrait" a vertical group with `ta2`.
-// Each group is built the first time its state is entered and kept while the page lives.
+// Each group is built the first time its state is entered and kept while the page lives. The
+// text areas grow with their text, so the page scrolls as one, and the picture scales down to the
+// width it has, never below the scale at which its labels are still 14 high.
 class PictureTextPage : public View {
     Q_OBJECT
 public:
@@ -21,14 +25,19 @@ protected:
 
     void buildState(const QString& state) override;
     void enterState(const QString& state) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QPlainTextEdit* makeTextArea(const QString& id);
-    QWidget* makePicture();
+    QLabel* makePicture();
+    void fitPictures();
+    static void fitHeight(QPlainTextEdit* area);
 
     QString m_picturePath;
     QString m_layoutText;
+    Page* m_page;
     QVBoxLayout* m_content;
+    QList<QLabel*> m_pictures;
     QWidget* m_landscapeGroup = nullptr;
     QWidget* m_portraitGroup = nullptr;
     QPlainTextEdit* m_ta1 = nullptr;
