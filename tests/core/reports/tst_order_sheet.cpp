@@ -8,6 +8,7 @@
 
 namespace {
 
+// The install folder the build lays out, found as the app finds it unless the test run names it.
 QString installRoot() {
     const QString given = qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT");
     return given.isEmpty() ? Flumora::rootsFrom({}).install : given;
