@@ -799,8 +799,11 @@ void InspectionReportTest::hugeTextsStillGiveAReport() {
     r.record["Name"] = huge;
     r.profile["BusinessName"] = huge;
     r.profile["Contact"] = huge;
+    // A file name holds at most 255 bytes.
+    const QString longPhoto = QString(huge).remove(' ').left(240) + ".jpg";
     r.addPhoto("3shot.jpg", jpeg(80, 60));
-    r.addComponent(huge, {finding(huge, ok, note, "3shot.jpg"), finding("Next", ok, {}, QString(huge).remove(' '))});
+    r.addPhoto(longPhoto, jpeg(60, 80));
+    r.addComponent(huge, {finding(huge, ok, note, "3shot.jpg"), finding("Next", ok, {}, longPhoto)});
     PdfDocument pdf;
     QVERIFY(r.draw(pdf));
     const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
@@ -808,6 +811,7 @@ void InspectionReportTest::hugeTextsStillGiveAReport() {
     // The note is there whole; what has no more room ends in an ellipsis.
     QCOMPARE(noteWords(probe), note);
     QVERIFY(probe.lineAt(1, 5, 10).endsWith(QChar(0x2026)));
+    QVERIFY(probe.lineAt(probe.pages(), 270, 12, 3).endsWith(QChar(0x2026)));
     QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
 }
 
