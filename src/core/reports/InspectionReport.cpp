@@ -227,7 +227,7 @@ void InspectionReport::pageHeader() {
     const QString header = QStringLiteral("Page %1 For %2, %3, %4  %5")
                                .arg(QString::number(m_pageNumber), field(m_record, "Address"), field(m_record, "City"),
                                     field(m_record, "State"), field(m_record, "Zip"));
-    // One line at size 10 above the frame: the cover carries the address whole.
+    // One line at size 10 above the frame; the cover repeats the address.
     drawDownwards(5, 5, fit(header, headerWidth, 10, 10, [](double, double) { return 1; }));
 }
 
