@@ -40,6 +40,8 @@ private slots:
     void wrapBreaksAsAWordProcessor_data();
     void wrapBreaksAsAWordProcessor();
     void autoPageBreakCarriesABlockOn();
+    void autoPageBreakGoesOnOnThePageTheHandlerStarts();
+    void textPastTheRightEdgeIsLeftOut();
     void toWinAnsi_data();
     void toWinAnsi();
     void textOutsideWinAnsiKeepsTheFileValid();
@@ -195,6 +197,63 @@ void PdfDocumentTest::autoPageBreakCarriesABlockOn() {
     QVERIFY(carried.top > 10 && carried.bottom < 16);
 }
 
+void PdfDocumentTest::autoPageBreakGoesOnOnThePageTheHandlerStarts() {
+    PdfDocument pdf;
+    int started = 0;
+    pdf.setAutoPageBreak(true, 20, 35, [&pdf, &started]() {
+        pdf.addPage();
+        ++started;
+        pdf.setFont(20, true);
+        pdf.setTextColor(0x0000FF);
+        pdf.text(12, 20, QStringLiteral("Heading"));
+    });
+    pdf.addPage();
+    pdf.setFont(10);
+    pdf.setXY(20, 250);
+    QStringList paragraphs;
+    for (int n = 1; n <= 30; ++n)
+        paragraphs.append(QStringLiteral("Line%1").arg(n));
+    pdf.multiCell(50, 5, paragraphs.join('\n'));
+    QCOMPARE(started, 1);
+    const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
+    QCOMPARE(probe.pages(), 2);
+    QCOMPARE(probe.find(1, "Line1").page, 1);
+    QCOMPARE(probe.find(2, "Heading").page, 2);
+    // The block goes on at the top margin, at its own size and colour.
+    const PdfProbe::Word carried = probe.find(2, "Line2");
+    QVERIFY(carried.top > 35 && carried.bottom < 41);
+    QVERIFY(qAbs((carried.bottom - carried.top) * 72 / 25.4 - 9.25) < 0.1);
+    const QImage page = probe.render(2, 150);
+    bool blue = false, dark = false;
+    for (int x = int(carried.x / 25.4 * 150); x < int(carried.right / 25.4 * 150); ++x) {
+        const QColor c = page.pixelColor(x, int((carried.top + carried.bottom) / 2 / 25.4 * 150));
+        blue = blue || (c.blue() > 200 && c.red() < 100);
+        dark = dark || c.lightness() < 100;
+    }
+    QVERIFY(dark);
+    QVERIFY(!blue);
+}
+
+void PdfDocumentTest::textPastTheRightEdgeIsLeftOut() {
+    // libharu refuses a string of more than 65,535 bytes, and then the whole document.
+    QString longText;
+    while (longText.size() < 100000)
+        longText += QStringLiteral("word ");
+    PdfDocument pdf;
+    pdf.addPage();
+    pdf.setFont(12);
+    pdf.text(20, 40, longText);
+    pdf.text(20, 60, QStringLiteral("After"));
+    const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
+    QVERIFY(probe.isValid());
+    QCOMPARE(probe.find(1, "After").page, 1);
+    const QList<PdfProbe::Word> words = probe.wordsOnPage(1);
+    // Words of 10 mm and more at 12 pt: from x 20 the page holds 18 of them.
+    QVERIFY(words.size() >= 18);
+    for (const PdfProbe::Word& w : words)
+        QVERIFY2(w.right <= PdfDocument::pageWidth, qPrintable(w.text));
+}
+
 void PdfDocumentTest::toWinAnsi_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -206,6 +265,7 @@ void PdfDocumentTest::toWinAnsi_data() {
     QTest::newRow("beyond the plane") << QString::fromUtf8("a😀b") << QByteArray("a?b");
     QTest::newRow("controls") << QString::fromUtf8("a\tb\nc\x01") << QByteArray("a b c ");
     QTest::newRow("holes of the code page") << QString(QChar(0x81)) << QByteArray(" ");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD83D)) + "x" << QByteArray("?x");
 }
 
 void PdfDocumentTest::toWinAnsi() {

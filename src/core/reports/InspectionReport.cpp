@@ -40,7 +40,8 @@ constexpr double coverLinesTop = 195;
 constexpr double coverLinesBottom = 220;
 constexpr double coverShiftLimit = 18;
 constexpr double coverPitchPerPoint = 5.0 / 11;
-// Thumbnails stand right of the note column, under their caption, within the finding's band.
+// Thumbnails stand right of the note column, under their caption (whose further lines may take
+// 9 mm), within the finding's band.
 constexpr double thumbnailX = 110;
 constexpr double thumbnailWidth = 25;
 constexpr double captionX = 120;
@@ -226,7 +227,7 @@ void InspectionReport::pageHeader() {
     const QString header = QStringLiteral("Page %1 For %2, %3, %4  %5")
                                .arg(QString::number(m_pageNumber), field(m_record, "Address"), field(m_record, "City"),
                                     field(m_record, "State"), field(m_record, "Zip"));
-    // One line at size 10 above the frame: the cover carries the address whole.
+    // One line at size 10 above the frame; the cover repeats the address.
     drawDownwards(5, 5, fit(header, headerWidth, 10, 10, [](double, double) { return 1; }));
 }
 
@@ -500,8 +501,9 @@ bool InspectionReport::drawPhotoPages() {
         const std::optional<QByteArray> bytes = getImageData(photoPath(image));
         if (!bytes || !m_pdf->imageFitted(*bytes, photoBox))
             return fail(QStringLiteral("The photo %1 could not be read as a picture.").arg(image));
-        m_pdf->setFont(12);
-        m_pdf->text(12, 270, QStringLiteral("-------- ") + image + QStringLiteral(" --------"));
+        const QString caption = QStringLiteral("-------- ") + image + QStringLiteral(" --------");
+        drawDownwards(12, 270,
+                      fit(caption, PdfDocument::pageWidth - 17, 12, smallestSize, [](double, double) { return 1; }));
     }
     return true;
 }

@@ -63,16 +63,24 @@ bool isJpeg(const QByteArray& bytes) {
 } // namespace
 
 QByteArray PdfDocument::toWinAnsi(const QString& text) {
-    QByteArray out;
-    out.reserve(text.size());
-    for (char32_t c : text.toUcs4())
-        out.append(winAnsiByte(c));
+    // One byte per code point: a surrogate pair gives one, a lone surrogate prints as "?".
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* bytes = out.data();
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
+        bytes[count++] = winAnsiByte(c);
+    }
+    out.truncate(count);
     return out;
 }
 
 PdfDocument::PdfDocument()
     : m_doc(HPDF_New(ignoreError, nullptr)) {
-    HPDF_SetCompressionMode(m_doc, HPDF_COMP_ALL);
+    // Page contents stay uncompressed: deflating many small streams costs more time than it saves bytes.
+    HPDF_SetCompressionMode(m_doc, HPDF_COMP_IMAGE | HPDF_COMP_METADATA);
     m_font = HPDF_GetFont(m_doc, "Helvetica", "WinAnsiEncoding");
     for (int c = 0; c < 256; ++c) {
         const HPDF_BYTE byte = HPDF_BYTE(c);
@@ -147,7 +155,7 @@ QByteArray PdfDocument::visiblePart(double x, const QByteArray& encoded, double 
     for (qsizetype i = 0; i < encoded.size(); ++i) {
         used += m_charWidths[uchar(encoded[i])] + (encoded[i] == ' ' ? spaceWidth : 0);
         if (used > limit)
-            return encoded.first(i + 1);
+            return encoded.first(i);
     }
     return encoded;
 }
@@ -252,6 +260,10 @@ QStringList PdfDocument::paragraphs(const QString& text) {
 }
 
 QStringList PdfDocument::wrap(const QString& text, double width) const {
+    // Most texts are one line that fits.
+    const bool oneParagraph = !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'));
+    if (oneParagraph && !text.endsWith(QLatin1Char(' ')) && textWidth(text) <= width)
+        return {text};
     QStringList result;
     for (const QString& paragraph : paragraphs(text)) {
         // WinAnsi gives one byte per code point, so byte ranges are code point ranges.
@@ -401,7 +413,7 @@ PdfDocument::Image PdfDocument::loadImage(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return nullptr;
     // Photos are large: the key samples the bytes, a full comparison settles a match.
-    constexpr qsizetype sample = 4096;
+    constexpr qsizetype sample = 256;
     const size_t key = qHashMulti(0, bytes.size(), QByteArrayView(bytes).first(qMin(sample, bytes.size())),
                                   QByteArrayView(bytes).last(qMin(sample, bytes.size())));
     QList<CachedImage>& candidates = m_images[key];

@@ -1,3 +1,4 @@
+#include "app/Flumora.h"
 #include "core/reports/InspectionReport.h"
 #include "platform/pdf/PdfDocument.h"
 #include "support/PdfProbe.h"
@@ -75,6 +76,15 @@ double pointSize(const PdfProbe::Word& w) {
     return (w.bottom - w.top) * 72 / 25.4 / 0.925;
 }
 
+bool placedAt(const PdfProbe::Placement& p, const QRectF& box) {
+    return near(p.x, box.left()) && near(p.top, box.top()) && near(p.right, box.right()) &&
+           near(p.bottom, box.bottom());
+}
+
+QString boxText(const PdfProbe::Placement& p) {
+    return QStringLiteral("placed at %1, %2 to %3, %4").arg(p.x).arg(p.top).arg(p.right).arg(p.bottom);
+}
+
 bool isIcon(const PdfProbe::Placement& p) {
     return near(p.x, 6, 0.4) && near(p.right - p.x, 5, 0.4);
 }
@@ -130,10 +140,16 @@ QString coveredAnywhere(const PdfProbe& probe) {
     return {};
 }
 
+// The install folder the build lays out, found as the app finds it unless the test run names it.
+QString installRoot() {
+    const QString given = qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT");
+    return given.isEmpty() ? Flumora::rootsFrom({}).install : given;
+}
+
 // One report drawn from in-memory components and findings, on temporary roots.
 struct Report {
     QTemporaryDir dir;
-    Storage storage{qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT"), dir.filePath("private"), dir.filePath("shared")};
+    Storage storage{installRoot(), dir.filePath("private"), dir.filePath("shared")};
     Record record{{"ID", 7},
                   {"Name", "Jane Doe"},
                   {"Address", "12 Ember Lane"},
@@ -361,9 +377,7 @@ void InspectionReportTest::logoFitsItsBoxWhole() {
     const QList<PdfProbe::Placement> placements = probe.placements();
     QCOMPARE(placements.size(), 1);
     const PdfProbe::Placement logo = placements.first();
-    QVERIFY2(near(logo.x, placed.left()) && near(logo.top, placed.top()) && near(logo.right, placed.right()) &&
-                 near(logo.bottom, placed.bottom()),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(logo.x).arg(logo.top).arg(logo.right).arg(logo.bottom)));
+    QVERIFY2(placedAt(logo, placed), qPrintable(boxText(logo)));
     // Drawn whole: its far corner is on the page, in the logo's colour.
     const QImage page = probe.render(1, 100);
     const QColor corner =
@@ -785,8 +799,11 @@ void InspectionReportTest::hugeTextsStillGiveAReport() {
     r.record["Name"] = huge;
     r.profile["BusinessName"] = huge;
     r.profile["Contact"] = huge;
+    // A file name holds at most 255 bytes.
+    const QString longPhoto = QString(huge).remove(' ').left(240) + ".jpg";
     r.addPhoto("3shot.jpg", jpeg(80, 60));
-    r.addComponent(huge, {finding(huge, ok, note, "3shot.jpg"), finding("Next", ok, {}, QString(huge).remove(' '))});
+    r.addPhoto(longPhoto, jpeg(60, 80));
+    r.addComponent(huge, {finding(huge, ok, note, "3shot.jpg"), finding("Next", ok, {}, longPhoto)});
     PdfDocument pdf;
     QVERIFY(r.draw(pdf));
     const PdfProbe probe = PdfProbe::fromBytes(pdf.save());
@@ -794,6 +811,7 @@ void InspectionReportTest::hugeTextsStillGiveAReport() {
     // The note is there whole; what has no more room ends in an ellipsis.
     QCOMPARE(noteWords(probe), note);
     QVERIFY(probe.lineAt(1, 5, 10).endsWith(QChar(0x2026)));
+    QVERIFY(probe.lineAt(probe.pages(), 270, 12, 3).endsWith(QChar(0x2026)));
     QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
 }
 
@@ -843,9 +861,7 @@ void InspectionReportTest::photoPagesKeepClearOfTheHeader() {
     QCOMPARE(probe.pages(), 3);
     const PdfProbe::Placement photo = probe.placements().last();
     QCOMPARE(photo.page, 3);
-    QVERIFY2(near(photo.x, placed.left()) && near(photo.top, placed.top()) && near(photo.right, placed.right()) &&
-                 near(photo.bottom, placed.bottom()),
-             qPrintable(QStringLiteral("%1 %2 %3 %4").arg(photo.x).arg(photo.top).arg(photo.right).arg(photo.bottom)));
+    QVERIFY2(placedAt(photo, placed), qPrintable(boxText(photo)));
     QVERIFY(photo.top - probe.find(3, "Page").bottom > 9);
     QVERIFY2(coveredAnywhere(probe).isEmpty(), qPrintable(coveredAnywhere(probe)));
 }
