@@ -1,5 +1,6 @@
 #include "ui/account/EmailReminder.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -37,7 +38,7 @@ void EmailReminder::btnReset_clickHandler() {
     btnCancel->setEnabled(false);
     bi->show();
     Application* app = Application::instance();
-    app->http().get(app->setting(QStringLiteral("productServiceUrl")), QString::fromLatin1(path),
+    app->http().get(app->setting(Settings::productServiceUrl), QString::fromLatin1(path),
                     {{QStringLiteral("email"), e->text()}}, this, [this](const QByteArray&) { confirm(); });
 }
 

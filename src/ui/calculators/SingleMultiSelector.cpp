@@ -1,5 +1,6 @@
 #include "ui/calculators/SingleMultiSelector.h"
 
+#include "core/shell/Settings.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "ui/calculators/BTUSelector.h"
@@ -21,7 +22,7 @@ SingleMultiSelector::SingleMultiSelector() {
          {QStringLiteral("btnChimneySizing"), QStringLiteral("Two Or More Appliances"),
           [this] { btnChimneySizing_clickHandler(); }},
          {QStringLiteral("button2"), QStringLiteral("L202 Sizing Handbook (web)"), [this] { button2_clickHandler(); },
-          !Application::instance()->setting(QStringLiteral("sizingHandbookUrl")).isEmpty()}},
+          !Application::instance()->setting(Settings::sizingHandbookUrl).isEmpty()}},
         true);
 }
 
@@ -35,5 +36,5 @@ void SingleMultiSelector::btnChimneySizing_clickHandler() {
 
 void SingleMultiSelector::button2_clickHandler() {
     Application* app = Application::instance();
-    app->services().launcher->open(QUrl(app->setting(QStringLiteral("sizingHandbookUrl"))));
+    app->services().launcher->open(QUrl(app->setting(Settings::sizingHandbookUrl)));
 }

@@ -1,5 +1,6 @@
 #include "ui/calculators/exhaustoDesc.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -42,7 +43,7 @@ exhaustoDesc::exhaustoDesc() {
 
     auto* online = new QPushButton(QStringLiteral("Online Sizer"));
     online->setObjectName(QStringLiteral("btnOnline"));
-    online->setEnabled(!Application::instance()->setting(QStringLiteral("fanSizingUrl")).isEmpty());
+    online->setEnabled(!Application::instance()->setting(Settings::fanSizingUrl).isEmpty());
     connect(online, &QPushButton::clicked, this, &exhaustoDesc::btnOnline_clickHandler);
     page->column()->addWidget(online);
 
@@ -57,7 +58,7 @@ void exhaustoDesc::btnCalc_clickHandler() {
 
 void exhaustoDesc::btnOnline_clickHandler() {
     Application* app = Application::instance();
-    app->services().launcher->open(QUrl(app->setting(QStringLiteral("fanSizingUrl"))));
+    app->services().launcher->open(QUrl(app->setting(Settings::fanSizingUrl)));
 }
 
 void exhaustoDesc::btnBack_clickHandler() {

@@ -1,5 +1,6 @@
 #include "ui/references/fuelBTUs.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/Application.h"
 #include "ui/references/ReferenceRenderers.h"
@@ -74,7 +75,7 @@ void fuelBTUs::view1_creationCompleteHandler() {
 }
 
 void fuelBTUs::button2_clickHandler() {
-    const QString address = Application::instance()->setting(QStringLiteral("fuelStatsUrl"));
+    const QString address = Application::instance()->setting(Settings::fuelStatsUrl);
     if (!address.isEmpty())
         Application::instance()->services().launcher->open(QUrl(address));
 }
