@@ -1,6 +1,5 @@
 #include "ui/guides/StoveSmokes.h"
 
-#include "platform/view/Navigator.h"
 #include "ui/guides/PoorAirSupply.h"
 #include "ui/guides/PoorDraft.h"
 
@@ -27,14 +26,6 @@ const char* const pageText =
 
 StoveSmokes::StoveSmokes()
     : TroubleshooterPage(QStringLiteral("Stove Smokes"), QString::fromUtf8(pageText)) {
-    addLink(QStringLiteral("PD"), QStringLiteral("Poor Draft"), &StoveSmokes::PD_clickHandler);
-    addLink(QStringLiteral("pas"), QStringLiteral("Poor Air Supply"), &StoveSmokes::pas_clickHandler);
-}
-
-void StoveSmokes::PD_clickHandler() {
-    navigator()->push<PoorDraft>();
-}
-
-void StoveSmokes::pas_clickHandler() {
-    navigator()->push<PoorAirSupply>();
+    addLink<PoorDraft>(QStringLiteral("PD"), QStringLiteral("Poor Draft"));
+    addLink<PoorAirSupply>(QStringLiteral("pas"), QStringLiteral("Poor Air Supply"));
 }
