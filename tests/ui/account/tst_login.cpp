@@ -3,9 +3,9 @@
 #include "core/reports/BusinessInfoStore.h"
 #include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
-#include "ui/account/EmailInspection.h"
 #include "ui/account/ExportLoginsPDF.h"
 #include "ui/account/SendInspection.h"
+#include "ui/reports/EmailInspection.h"
 #include "ui/shell/Forms.h"
 
 #include <QCheckBox>
