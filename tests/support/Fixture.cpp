@@ -3,6 +3,7 @@
 #include "platform/controls/DropDownList.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewChrome.h"
+#include "support/TemporaryRoots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -45,11 +46,7 @@ Fixture::Fixture(const Options& options) {
     for (auto it = options.settings.cbegin(); it != options.settings.cend(); ++it)
         settings.set(settingNamed(it.key()), it.value());
 
-    // A test may hand in an install folder of its own; otherwise the app's own search finds it.
-    QString install = qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT");
-    if (install.isEmpty())
-        install = Flumora::rootsFrom({}).install;
-    Flumora::Roots roots{install, m_dir.filePath("private"), m_dir.filePath("shared")};
+    Flumora::Roots roots{TemporaryRoots::installRoot(), m_dir.filePath("private"), m_dir.filePath("shared")};
     DeviceServices services{&launcher, &mediaPicker, &credentials, &network, &clock, &random};
     m_app = std::make_unique<Flumora>(roots, settings, services);
 }
