@@ -81,17 +81,17 @@ Flumora::Roots Flumora::rootsFrom(const QStringList& arguments) {
 }
 
 Settings Flumora::defaultSettings() {
-    return Settings::fromEnvironment({
-        {"makerServiceUrl", FLUMORA_DEFAULT_MAKERSERVICEURL},
-        {"productServiceUrl", FLUMORA_DEFAULT_PRODUCTSERVICEURL},
-        {"accountServiceUrl", FLUMORA_DEFAULT_ACCOUNTSERVICEURL},
-        {"makerSiteUrl", FLUMORA_DEFAULT_MAKERSITEURL},
-        {"makerPhone", FLUMORA_DEFAULT_MAKERPHONE},
-        {"feedbackEmail", FLUMORA_DEFAULT_FEEDBACKEMAIL},
-        {"sizingHandbookUrl", FLUMORA_DEFAULT_SIZINGHANDBOOKURL},
-        {"fanSizingUrl", FLUMORA_DEFAULT_FANSIZINGURL},
-        {"fuelStatsUrl", FLUMORA_DEFAULT_FUELSTATSURL},
-    });
+    Settings defaults;
+    defaults.set(Settings::makerServiceUrl, QStringLiteral(FLUMORA_DEFAULT_MAKERSERVICEURL));
+    defaults.set(Settings::productServiceUrl, QStringLiteral(FLUMORA_DEFAULT_PRODUCTSERVICEURL));
+    defaults.set(Settings::accountServiceUrl, QStringLiteral(FLUMORA_DEFAULT_ACCOUNTSERVICEURL));
+    defaults.set(Settings::makerSiteUrl, QStringLiteral(FLUMORA_DEFAULT_MAKERSITEURL));
+    defaults.set(Settings::makerPhone, QStringLiteral(FLUMORA_DEFAULT_MAKERPHONE));
+    defaults.set(Settings::feedbackEmail, QStringLiteral(FLUMORA_DEFAULT_FEEDBACKEMAIL));
+    defaults.set(Settings::sizingHandbookUrl, QStringLiteral(FLUMORA_DEFAULT_SIZINGHANDBOOKURL));
+    defaults.set(Settings::fanSizingUrl, QStringLiteral(FLUMORA_DEFAULT_FANSIZINGURL));
+    defaults.set(Settings::fuelStatsUrl, QStringLiteral(FLUMORA_DEFAULT_FUELSTATSURL));
+    return Settings::fromEnvironment(defaults);
 }
 
 void Flumora::launch() {
@@ -137,7 +137,8 @@ QString Flumora::versionLabel() const {
 }
 
 void Flumora::sendTrack(const QString& page) {
-    m_http.getAndForget(setting("makerServiceUrl"), UsagePing::path, UsagePing::query(page, m_services.clock->today()));
+    m_http.getAndForget(setting(Settings::makerServiceUrl), UsagePing::path,
+                        UsagePing::query(page, m_services.clock->today()));
 }
 
 void Flumora::openViewMenu() {

@@ -45,7 +45,7 @@ public:
     const Storage& storage() const override { return m_storage; }
     DeviceServices& services() override { return m_services; }
     Http& http() override { return m_http; }
-    QString setting(const QString& name) const override { return m_settings.value(name); }
+    QString setting(SettingKey key) const override { return m_settings.value(key); }
     QString versionNumber() const override;
     QString versionLabel() const override;
     void sendTrack(const QString& page) override;

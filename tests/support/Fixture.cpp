@@ -4,6 +4,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/view/View.h"
 #include "platform/view/ViewChrome.h"
+#include "support/TemporaryRoots.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -14,6 +15,18 @@
 #include <QScrollArea>
 #include <QTextEdit>
 
+namespace {
+
+// Tests name the settings they change by text; a name that is no setting stops the run.
+SettingKey settingNamed(const QString& name) {
+    for (const SettingKey key : Settings::all())
+        if (key.name() == name)
+            return key;
+    qFatal("No setting is named %s", qPrintable(name));
+}
+
+} // namespace
+
 Fixture::Fixture()
     : Fixture(Options{}) {}
 
@@ -21,26 +34,21 @@ Fixture::Fixture(const Options& options) {
     if (options.startServer)
         m_server.listen();
     Settings settings;
-    for (const QString& name : Settings::names())
-        settings.set(name, QString());
     if (options.startServer) {
-        for (const char* name : {"makerServiceUrl", "productServiceUrl", "accountServiceUrl"})
-            settings.set(QString::fromLatin1(name), m_server.baseUrl());
+        for (const SettingKey key :
+             {Settings::makerServiceUrl, Settings::productServiceUrl, Settings::accountServiceUrl})
+            settings.set(key, m_server.baseUrl());
     }
-    settings.set("makerSiteUrl", "http://maker.example/");
-    settings.set("makerPhone", "18005550100");
-    settings.set("feedbackEmail", "comments@maker.example");
-    settings.set("sizingHandbookUrl", "http://vents.example/handbook.pdf");
-    settings.set("fanSizingUrl", "http://fans.example/sizer");
-    settings.set("fuelStatsUrl", "http://fuels.example/stats");
+    settings.set(Settings::makerSiteUrl, "http://maker.example/");
+    settings.set(Settings::makerPhone, "18005550100");
+    settings.set(Settings::feedbackEmail, "comments@maker.example");
+    settings.set(Settings::sizingHandbookUrl, "http://vents.example/handbook.pdf");
+    settings.set(Settings::fanSizingUrl, "http://fans.example/sizer");
+    settings.set(Settings::fuelStatsUrl, "http://fuels.example/stats");
     for (auto it = options.settings.cbegin(); it != options.settings.cend(); ++it)
-        settings.set(it.key(), it.value());
+        settings.set(settingNamed(it.key()), it.value());
 
-    // A test may hand in an install folder of its own; otherwise the app's own search finds it.
-    QString install = qEnvironmentVariable("FLUMORA_TEST_INSTALL_ROOT");
-    if (install.isEmpty())
-        install = Flumora::rootsFrom({}).install;
-    Flumora::Roots roots{install, m_dir.filePath("private"), m_dir.filePath("shared")};
+    Flumora::Roots roots{TemporaryRoots::installRoot(), m_dir.filePath("private"), m_dir.filePath("shared")};
     DeviceServices services{&launcher, &mediaPicker, &credentials, &network, &clock, &random};
     m_app = std::make_unique<Flumora>(roots, settings, services);
 }

@@ -1,12 +1,7 @@
 #include "core/account/CheckUser.h"
 
 CheckUser::CheckUser(Http& http, QString accountServiceUrl)
-    : m_http(http)
-    , m_base(std::move(accountServiceUrl)) {}
-
-PendingCall* CheckUser::ValidateUser(const QString& u, const QString& p) {
-    return PendingCall::postAccountForm(m_http, m_base, QString::fromLatin1(path), u, p, PendingCall::Decoding::Json);
-}
+    : AccountScript(http, std::move(accountServiceUrl), path, PendingCall::Decoding::Json) {}
 
 CheckUser::Reading CheckUser::read(const QVariantList& reply, const QString& typedEmail) {
     const QVariant first = reply.value(0);

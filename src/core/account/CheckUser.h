@@ -1,14 +1,10 @@
 #pragma once
 
-#include "core/account/ServiceCall.h"
-
-#include <QString>
-
-class Http;
+#include "core/account/AccountScript.h"
 
 // The login check of the account service. Its reply's first element is false when no account
 // has the e-mail, or a record whose `email` is the account's e-mail as the service stores it.
-class CheckUser {
+class CheckUser : public AccountScript {
 public:
     enum class Reading { WrongEmail, LoggedIn, WrongPassword, Unreadable };
 
@@ -22,10 +18,5 @@ public:
     // accountServiceUrl: the base address of the account service.
     CheckUser(Http& http, QString accountServiceUrl);
 
-    // Sends u and p as typed; the reply (decoded from JSON) lands in the holder given the call.
-    PendingCall* ValidateUser(const QString& u, const QString& p);
-
-private:
-    Http& m_http;
-    QString m_base;
+    PendingCall* ValidateUser(const QString& u, const QString& p) const { return post(u, p); }
 };

@@ -2,18 +2,17 @@
 
 #include <QtGlobal>
 
-const QStringList& Settings::names() {
-    static const QStringList all = {
-        QStringLiteral("makerServiceUrl"),   QStringLiteral("productServiceUrl"), QStringLiteral("accountServiceUrl"),
-        QStringLiteral("makerSiteUrl"),      QStringLiteral("makerPhone"),        QStringLiteral("feedbackEmail"),
-        QStringLiteral("sizingHandbookUrl"), QStringLiteral("fanSizingUrl"),      QStringLiteral("fuelStatsUrl"),
+const QList<SettingKey>& Settings::all() {
+    static const QList<SettingKey> keys = {
+        makerServiceUrl, productServiceUrl, accountServiceUrl, makerSiteUrl, makerPhone,
+        feedbackEmail,   sizingHandbookUrl, fanSizingUrl,      fuelStatsUrl,
     };
-    return all;
+    return keys;
 }
 
-QString Settings::environmentVariable(const QString& name) {
+QString Settings::environmentVariable(SettingKey key) {
     QString out = QStringLiteral("FLUMORA_");
-    for (const QChar c : name) {
+    for (const QChar c : key.name()) {
         if (c.isUpper())
             out += QLatin1Char('_');
         out += c.toUpper();
@@ -21,12 +20,12 @@ QString Settings::environmentVariable(const QString& name) {
     return out;
 }
 
-Settings Settings::fromEnvironment(const QMap<QString, QString>& defaults) {
+Settings Settings::fromEnvironment(const Settings& defaults) {
     Settings settings;
-    for (const QString& name : names()) {
-        const QByteArray variable = environmentVariable(name).toLatin1();
-        settings.set(name, qEnvironmentVariableIsSet(variable.constData()) ? qEnvironmentVariable(variable.constData())
-                                                                           : defaults.value(name));
+    for (const SettingKey key : all()) {
+        const QByteArray variable = environmentVariable(key).toLatin1();
+        settings.set(key, qEnvironmentVariableIsSet(variable.constData()) ? qEnvironmentVariable(variable.constData())
+                                                                          : defaults.value(key));
     }
     return settings;
 }

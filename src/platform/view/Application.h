@@ -2,6 +2,7 @@
 
 #include "platform/DeviceServices.h"
 #include "platform/Http.h"
+#include "platform/SettingKey.h"
 #include "platform/Storage.h"
 
 #include <QString>
@@ -21,8 +22,8 @@ public:
     virtual const Storage& storage() const = 0;
     virtual DeviceServices& services() = 0;
     virtual Http& http() = 0;
-    // A setting by name (makerServiceUrl, feedbackEmail, ...); empty when it is not set.
-    virtual QString setting(const QString& name) const = 0;
+    // A setting (Settings::makerServiceUrl, ...); empty when it is not set.
+    virtual QString setting(SettingKey key) const = 0;
     virtual QString versionNumber() const = 0;
     virtual QString versionLabel() const = 0;
     // Tells the maker's host which screen opened; returns at once and never fails.

@@ -1,6 +1,7 @@
 #include "ui/account/EmailReminder.h"
 
 #include "platform/Http.h"
+#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -38,7 +39,7 @@ void EmailReminder::btnReset_clickHandler() {
     btnCancel->setEnabled(false);
     bi->show();
     Application* app = Application::instance();
-    app->http().get(app->setting(QStringLiteral("productServiceUrl")), QString::fromLatin1(path),
+    app->http().get(app->setting(Settings::productServiceUrl), QString::fromLatin1(path),
                     {{QStringLiteral("email"), e->text()}}, this, [this](const QByteArray&) { confirm(); },
                     [this](const QString&) { requestFailed(); });
 }

@@ -1,6 +1,7 @@
 #include "ui/account/LoginScreen.h"
 
 #include "platform/Http.h"
+#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -19,8 +20,7 @@
 #include <QVBoxLayout>
 
 LoginScreen::LoginScreen()
-    : checkUser(Application::instance()->http(),
-                Application::instance()->setting(QStringLiteral("accountServiceUrl"))) {
+    : checkUser(Application::instance()->http(), Application::instance()->setting(Settings::accountServiceUrl)) {
     setTitle(QStringLiteral("Export Inspection"));
     Chrome::noViewChrome(this);
     biBusy = new BusyIndicator;

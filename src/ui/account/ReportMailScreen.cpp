@@ -1,5 +1,6 @@
 #include "ui/account/ReportMailScreen.h"
 
+#include "core/shell/Settings.h"
 #include "platform/Http.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -88,8 +89,8 @@ void ReportMailScreen::btnSend_clickHandler() {
     handlers.completed = [this] { killFile(); };
     handlers.failed = [this](const QString&) { killProcess(); };
     Application* app = Application::instance();
-    app->http().upload(app->setting(QStringLiteral("makerServiceUrl")), QString::fromLatin1(path), fields, fileToSend,
-                       this, handlers);
+    app->http().upload(app->setting(Settings::makerServiceUrl), QString::fromLatin1(path), fields, fileToSend, this,
+                       handlers);
 }
 
 void ReportMailScreen::dataProgress(qint64 sent, qint64 total) {

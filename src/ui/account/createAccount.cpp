@@ -1,6 +1,7 @@
 #include "ui/account/createAccount.h"
 
 #include "platform/Http.h"
+#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -17,9 +18,9 @@
 
 createAccount::createAccount()
     : checkAccountAvailable(Application::instance()->http(),
-                            Application::instance()->setting(QStringLiteral("accountServiceUrl")))
+                            Application::instance()->setting(Settings::accountServiceUrl))
     , makeNewUserAccount(Application::instance()->http(),
-                         Application::instance()->setting(QStringLiteral("accountServiceUrl"))) {
+                         Application::instance()->setting(Settings::accountServiceUrl)) {
     setTitle(QStringLiteral("Create Sync Account"));
     Chrome::noViewChrome(this);
     Skins::whiteBack(this);

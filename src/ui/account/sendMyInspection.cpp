@@ -2,6 +2,7 @@
 
 #include "core/account/InspectionPacker.h"
 #include "core/inspections/InspectionStore.h"
+#include "core/shell/Settings.h"
 #include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
@@ -80,8 +81,8 @@ void sendMyInspection::btnSend_clickHandler() {
         handlers.failed = [this, name](const QString&) { uploadFailed(name); };
         const QString file =
             storage.path(Storage::Root::Private, QString::fromLatin1(InspectionPacker::folder) + '/' + name);
-        app->http().upload(app->setting(QStringLiteral("productServiceUrl")),
-                           QString::fromLatin1(InspectionPacker::path), fields, file, this, handlers);
+        app->http().upload(app->setting(Settings::productServiceUrl), QString::fromLatin1(InspectionPacker::path),
+                           fields, file, this, handlers);
     }
 }
 

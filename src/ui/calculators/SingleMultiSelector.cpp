@@ -1,5 +1,6 @@
 #include "ui/calculators/SingleMultiSelector.h"
 
+#include "core/shell/Settings.h"
 #include "platform/view/Navigator.h"
 #include "ui/calculators/BTUSelector.h"
 #include "ui/calculators/ChartPicker.h"
@@ -31,5 +32,5 @@ void SingleMultiSelector::btnChimneySizing_clickHandler() {
 }
 
 void SingleMultiSelector::button2_clickHandler() {
-    OutsideLink::open(this, QStringLiteral("sizingHandbookUrl"), QStringLiteral("sizing handbook"));
+    OutsideLink::open(this, Settings::sizingHandbookUrl, QStringLiteral("sizing handbook"));
 }

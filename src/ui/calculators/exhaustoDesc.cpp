@@ -1,6 +1,7 @@
 #include "ui/calculators/exhaustoDesc.h"
 
 #include "core/shell/ContentFiles.h"
+#include "core/shell/Settings.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -51,7 +52,7 @@ void exhaustoDesc::btnCalc_clickHandler() {
 }
 
 void exhaustoDesc::btnOnline_clickHandler() {
-    OutsideLink::open(this, QStringLiteral("fanSizingUrl"), QStringLiteral("online fan sizer"));
+    OutsideLink::open(this, Settings::fanSizingUrl, QStringLiteral("online fan sizer"));
 }
 
 void exhaustoDesc::btnBack_clickHandler() {

@@ -19,27 +19,24 @@
 
 namespace {
 
-struct FieldSpec {
-    const char* control;
-    const char* caption;
-    const char* column;
-    const char* parameter;
+struct DesignField {
+    ColumnField field;
     bool twoHolesOnly;
 };
 
 // The form in its order; the captions are also what the pop-ups show.
-constexpr FieldSpec fields[] = {
-    {"iName", "Name:", "refName", "name", false},
-    {"iW", "Width (W):", "W", "W", false},
-    {"iL", "Length (L):", "L", "L", false},
-    {"iD", "Diameter (D)", "D1", "D1", false},
-    {"ia1", "a1: ", "a1", "a1", false},
-    {"ia2", "a2:", "a2", "a2", false},
-    {"iD2", "D2:", "D2", "D2", true},
-    {"ib1", "b1:", "b1", "b1", true},
-    {"ib2", "b2:", "b2", "b2", true},
-    {"iSkirt", "Skirt Height:", "skirt", "skirt", false},
-    {"iCollar", "Collar Height:", "collar", "collar", false},
+constexpr DesignField fields[] = {
+    {{"iName", "Name:", "refName", "name"}, false},
+    {{"iW", "Width (W):", "W", "W"}, false},
+    {{"iL", "Length (L):", "L", "L"}, false},
+    {{"iD", "Diameter (D)", "D1", "D1"}, false},
+    {{"ia1", "a1: ", "a1", "a1"}, false},
+    {{"ia2", "a2:", "a2", "a2"}, false},
+    {{"iD2", "D2:", "D2", "D2"}, true},
+    {{"ib1", "b1:", "b1", "b1"}, true},
+    {{"ib2", "b2:", "b2", "b2"}, true},
+    {{"iSkirt", "Skirt Height:", "skirt", "skirt"}, false},
+    {{"iCollar", "Collar Height:", "collar", "collar"}, false},
 };
 
 QString yesNo(const QCheckBox* box) {
@@ -72,18 +69,16 @@ ChaseCoverEditor::ChaseCoverEditor(const Member& member)
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     form->setRowWrapPolicy(QFormLayout::DontWrapRows);
-    for (const FieldSpec& wanted : fields) {
+    for (const DesignField& wanted : fields) {
         if (wanted.twoHolesOnly && !twoHoles)
             continue;
-        auto* field = new TextInput;
-        field->setObjectName(QString::fromLatin1(wanted.control));
+        TextInput* field = m_inputs.add(wanted.field);
         // Values come in through the pop-ups, so a tap never brings up the device's keyboard here.
         field->setReadOnly(true);
-        const QString caption = QString::fromLatin1(wanted.caption);
-        const bool isName = QLatin1String(wanted.column) == QLatin1String("refName");
+        const QString caption = QString::fromLatin1(wanted.field.caption);
+        const bool isName = QLatin1String(wanted.field.column) == QLatin1String("refName");
         m_popUps->openOnTap(field, isName ? PopUpHost::Operation::String : PopUpHost::Operation::Number, caption);
         form->addRow(caption, field);
-        m_inputs << Input{QString::fromLatin1(wanted.column), QString::fromLatin1(wanted.parameter), field};
     }
     page->column()->addLayout(form);
     m_iDL->setObjectName(QStringLiteral("iDL"));
@@ -102,22 +97,19 @@ void ChaseCoverEditor::creationComplete() {
 
 void ChaseCoverEditor::activate() {
     if (m_member.focusOnName)
-        m_inputs.first().field->setFocus();
+        m_inputs.first()->setFocus();
 }
 
 void ChaseCoverEditor::fillFields() {
     const Record row = data();
     m_id = row.value(QStringLiteral("ID"));
-    for (const Input& input : m_inputs)
-        input.field->setText(row.value(input.column).toString());
+    m_inputs.fill(row);
     m_iDL->setChecked(row.value(QStringLiteral("dripLedge")).toString() == QLatin1String("Yes"));
     m_iX->setChecked(row.value(QStringLiteral("xBend")).toString() == QLatin1String("Yes"));
 }
 
 Record ChaseCoverEditor::design() const {
-    Record values;
-    for (const Input& input : m_inputs)
-        values.insert(input.parameter, input.field->text());
+    Record values = m_inputs.values();
     values.insert(QStringLiteral("dripLedge"), yesNo(m_iDL));
     values.insert(QStringLiteral("xBend"), yesNo(m_iX));
     values.insert(QStringLiteral("holes"), m_member.holes == Holes::Two ? 2 : 1);

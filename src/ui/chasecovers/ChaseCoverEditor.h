@@ -1,12 +1,10 @@
 #pragma once
 
 #include "platform/view/View.h"
-
-#include <QList>
+#include "ui/chasecovers/ColumnInputs.h"
 
 class PopUpHost;
 class QCheckBox;
-class TextInput;
 
 // The common ground of the four chase-cover editors. A member names its title, its number of
 // holes, whether it creates or updates a design and where Cancel leads; this base builds the
@@ -36,12 +34,6 @@ protected:
     void activate() override;
 
 private:
-    struct Input {
-        QString column;
-        QString parameter;
-        TextInput* field;
-    };
-
     void fillFields();
     Record design() const;
     void btnSave_clickHandler();
@@ -49,7 +41,7 @@ private:
 
     Member m_member;
     PopUpHost* m_popUps;
-    QList<Input> m_inputs;
+    ColumnInputs m_inputs;
     QCheckBox* m_iDL;
     QCheckBox* m_iX;
     QVariant m_id;

@@ -2,6 +2,7 @@
 
 #include "platform/Http.h"
 #include "platform/Logging.h"
+#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
@@ -174,7 +175,7 @@ void ChaseCoverOrder::sendSheet(const QString& relativePath) {
     // The upload reports to the HTTP client, which outlives this screen, so that its completion
     // still deletes the file when the user has left the screen.
     app->http().upload(
-        app->setting(QStringLiteral("makerServiceUrl")), QStringLiteral("/php-form-action.php"),
+        app->setting(Settings::makerServiceUrl), QStringLiteral("/php-form-action.php"),
         {{QStringLiteral("uEmail"), m_company.value_or(Record()).value(QStringLiteral("email")).toString()}},
         app->storage().path(Storage::Root::Private, relativePath), &app->http(), handlers);
 }

@@ -13,23 +13,20 @@
 #include <QVBoxLayout>
 
 namespace {
-struct FieldSpec {
-    const char* control;
-    const char* caption;
-    const char* column;
-    const char* parameter;
+struct CompanyField {
+    ColumnField field;
     Qt::InputMethodHints hints;
 };
 
-constexpr FieldSpec fields[] = {
-    {"iCname", "Company Name", "CompanyName", "cName", Qt::ImhNone},
-    {"iName", "Contact Name", "name", "name", Qt::ImhNone},
-    {"iAddress", "Street Address", "address", "address", Qt::ImhNone},
-    {"iCity", "City", "city", "city", Qt::ImhNone},
-    {"iState", "State", "state", "state", Qt::ImhNone},
-    {"iZip", "Zip", "zip", "zip", Qt::ImhPreferNumbers},
-    {"iPhone", "Telephone", "telephone", "phone", Qt::ImhDialableCharactersOnly},
-    {"iEmail", "E-mail", "email", "email", Qt::ImhEmailCharactersOnly},
+constexpr CompanyField fields[] = {
+    {{"iCname", "Company Name", "CompanyName", "cName"}, Qt::ImhNone},
+    {{"iName", "Contact Name", "name", "name"}, Qt::ImhNone},
+    {{"iAddress", "Street Address", "address", "address"}, Qt::ImhNone},
+    {{"iCity", "City", "city", "city"}, Qt::ImhNone},
+    {{"iState", "State", "state", "state"}, Qt::ImhNone},
+    {{"iZip", "Zip", "zip", "zip"}, Qt::ImhPreferNumbers},
+    {{"iPhone", "Telephone", "telephone", "phone"}, Qt::ImhDialableCharactersOnly},
+    {{"iEmail", "E-mail", "email", "email"}, Qt::ImhEmailCharactersOnly},
 };
 } // namespace
 
@@ -43,15 +40,13 @@ addCompany::addCompany() {
     iUser->setObjectName(QStringLiteral("iUser"));
     iUser->setWordWrap(true);
     page->column()->addWidget(iUser);
-    for (const FieldSpec& wanted : fields) {
-        auto* caption = new QLabel(QString::fromLatin1(wanted.caption));
+    for (const CompanyField& wanted : fields) {
+        auto* caption = new QLabel(QString::fromLatin1(wanted.field.caption));
         caption->setProperty("secondary", true);
-        auto* field = new TextInput;
-        field->setObjectName(QString::fromLatin1(wanted.control));
+        TextInput* field = m_inputs.add(wanted.field);
         field->setInputMethodHints(wanted.hints);
         page->column()->addWidget(caption);
         page->column()->addWidget(field);
-        m_inputs << Input{QString::fromLatin1(wanted.column), QString::fromLatin1(wanted.parameter), field};
     }
     page->column()->addSpacing(8);
     auto* btnSave = new QPushButton(QStringLiteral("Save"));
@@ -74,14 +69,11 @@ void addCompany::creationComplete() {
 
 void addCompany::initView() {
     m_update = !data().isEmpty();
-    for (const Input& input : m_inputs)
-        input.field->setText(data().value(input.column).toString());
+    m_inputs.fill(data());
 }
 
 void addCompany::btnSave_clickHandler() {
-    Record company;
-    for (const Input& input : m_inputs)
-        company.insert(input.parameter, input.field->text());
+    const Record company = m_inputs.values();
     ChaseCoverStore store = ChaseCoverStore::openPrivate(Application::instance()->storage());
     if (m_update ? store.updateCompany(company) : store.insertCompany(company))
         navigator()->pop();

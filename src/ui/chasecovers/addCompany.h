@@ -1,10 +1,7 @@
 #pragma once
 
 #include "platform/view/View.h"
-
-#include <QList>
-
-class TextInput;
+#include "ui/chasecovers/ColumnInputs.h"
 
 // The orderer's own company, printed on every order; its e-mail goes with each order. Opened
 // with the stored row it updates row 1, opened without one it inserts the first row.
@@ -17,15 +14,9 @@ protected:
     void creationComplete() override;
 
 private:
-    struct Input {
-        QString column;
-        QString parameter;
-        TextInput* field;
-    };
-
     void initView();
     void btnSave_clickHandler();
 
-    QList<Input> m_inputs;
+    ColumnInputs m_inputs;
     bool m_update = false;
 };

@@ -1,21 +1,16 @@
 #pragma once
 
-#include "platform/view/View.h"
+#include "ui/shell/DeletionConfirmation.h"
 
-class QLabel;
-
-// Asks before a design is deleted; the design is named by its ID.
-class deleteChaseCover : public View {
+// Asks before a design is deleted, naming it; the design is deleted by its ID, and a fresh list
+// takes the screen's place.
+class deleteChaseCover : public DeletionConfirmation {
     Q_OBJECT
 public:
     deleteChaseCover();
 
 protected:
     void creationComplete() override;
-
-private:
-    void btnConfirmDelete_clickHandler();
-    void btnCancel_clickHandler();
-
-    QLabel* m_name;
+    bool deleteConfirmed() override;
+    void deleted() override;
 };

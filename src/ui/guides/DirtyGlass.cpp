@@ -1,6 +1,5 @@
 #include "ui/guides/DirtyGlass.h"
 
-#include "platform/view/Navigator.h"
 #include "ui/guides/FuelProblems.h"
 #include "ui/guides/Maintenance.h"
 #include "ui/guides/NotHotEnough.h"
@@ -9,29 +8,9 @@
 
 DirtyGlass::DirtyGlass()
     : TroubleshooterPage(QStringLiteral("Dirty Glass"), QStringLiteral("DirtyGlass")) {
-    addLink(QStringLiteral("pd"), QStringLiteral("Poor Draft"), &DirtyGlass::pd_clickHandler);
-    addLink(QStringLiteral("pas"), QStringLiteral("Poor Air Supply"), &DirtyGlass::pas_clickHandler);
-    addLink(QStringLiteral("nhe"), QStringLiteral("Not Hot Enough"), &DirtyGlass::nhe_clickHandler);
-    addLink(QStringLiteral("m"), QStringLiteral("Maintenance Questions"), &DirtyGlass::m_clickHandler);
-    addLink(QStringLiteral("fp"), QStringLiteral("Fuel Problems"), &DirtyGlass::fp_clickHandler);
-}
-
-void DirtyGlass::pd_clickHandler() {
-    navigator()->push<PoorDraft>();
-}
-
-void DirtyGlass::pas_clickHandler() {
-    navigator()->push<PoorAirSupply>();
-}
-
-void DirtyGlass::nhe_clickHandler() {
-    navigator()->push<NotHotEnough>();
-}
-
-void DirtyGlass::m_clickHandler() {
-    navigator()->push<Maintenance>();
-}
-
-void DirtyGlass::fp_clickHandler() {
-    navigator()->push<FuelProblems>();
+    addLink<PoorDraft>(QStringLiteral("pd"), QStringLiteral("Poor Draft"));
+    addLink<PoorAirSupply>(QStringLiteral("pas"), QStringLiteral("Poor Air Supply"));
+    addLink<NotHotEnough>(QStringLiteral("nhe"), QStringLiteral("Not Hot Enough"));
+    addLink<Maintenance>(QStringLiteral("m"), QStringLiteral("Maintenance Questions"));
+    addLink<FuelProblems>(QStringLiteral("fp"), QStringLiteral("Fuel Problems"));
 }

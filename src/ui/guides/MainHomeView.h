@@ -9,14 +9,4 @@ public:
 
 protected:
     void creationComplete() override;
-
-private:
-    void gid_clickHandler();
-    void neh_clickHandler();
-    void sith_clickHandler();
-    void ibow_clickHandler();
-    void o_clickHandler();
-    void ss_clickHandler();
-    void n_clickHandler();
-    void tmc_clickHandler();
 };

@@ -6,9 +6,4 @@ class NotHotEnough : public TroubleshooterPage {
     Q_OBJECT
 public:
     NotHotEnough();
-
-private:
-    void pd_clickHandler();
-    void pas_clickHandler();
-    void fp_clickHandler();
 };

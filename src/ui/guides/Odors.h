@@ -6,8 +6,4 @@ class Odors : public TroubleshooterPage {
     Q_OBJECT
 public:
     Odors();
-
-private:
-    void FP_clickHandler();
-    void pas_clickHandler();
 };

@@ -6,8 +6,4 @@ class StoveSmokes : public TroubleshooterPage {
     Q_OBJECT
 public:
     StoveSmokes();
-
-private:
-    void PD_clickHandler();
-    void pas_clickHandler();
 };

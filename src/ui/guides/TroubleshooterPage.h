@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/view/Navigator.h"
 #include "platform/view/View.h"
 
 class QVBoxLayout;
@@ -13,9 +14,9 @@ protected:
     // is missing, the page says so in its place.
     TroubleshooterPage(const QString& title, const QString& pageName);
 
-    // Adds a button under the text that runs the handler of this page.
-    template <class P> void addLink(const QString& id, const QString& caption, void (P::*handler)()) {
-        addLinkButton(id, caption, [this, handler] { (static_cast<P*>(this)->*handler)(); });
+    // Adds a button under the text that opens the page P.
+    template <class P> void addLink(const QString& id, const QString& caption) {
+        addLinkButton(id, caption, [this] { navigator()->push<P>(); });
     }
 
 private:

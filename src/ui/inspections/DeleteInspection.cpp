@@ -4,10 +4,19 @@
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
 #include "platform/view/Application.h"
+#include "ui/shell/Chrome.h"
 
 DeleteInspection::DeleteInspection()
     : DeletionConfirmation(QStringLiteral("Delete this inspection with its customer record, all of its findings "
-                                          "and photos?")) {}
+                                          "and photos?"),
+                           QStringLiteral("btnConfirmed")) {
+    setTitle(QStringLiteral("Confirmation"));
+    Chrome::menuWithoutButton(this);
+}
+
+void DeleteInspection::creationComplete() {
+    showName(data().value(QStringLiteral("Name")).toString());
+}
 
 bool DeleteInspection::deleteConfirmed() {
     const qint64 id = InspectionRecord::id(data());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/inspections/DeletionConfirmation.h"
+#include "ui/shell/DeletionConfirmation.h"
 
 // Deletes a whole inspection: its photos, its findings, then its customer record.
 class DeleteInspection : public DeletionConfirmation {
@@ -9,6 +9,7 @@ public:
     DeleteInspection();
 
 protected:
+    void creationComplete() override;
     bool deleteConfirmed() override;
 
 private:

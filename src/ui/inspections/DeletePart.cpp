@@ -4,9 +4,18 @@
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
 #include "platform/view/Application.h"
+#include "ui/shell/Chrome.h"
 
 DeletePart::DeletePart()
-    : DeletionConfirmation(QStringLiteral("Delete this component with all of its findings and photos?")) {}
+    : DeletionConfirmation(QStringLiteral("Delete this component with all of its findings and photos?"),
+                           QStringLiteral("btnConfirmed")) {
+    setTitle(QStringLiteral("Confirmation"));
+    Chrome::menuWithoutButton(this);
+}
+
+void DeletePart::creationComplete() {
+    showName(data().value(QStringLiteral("PartName")).toString());
+}
 
 Record DeletePart::returnObject() const {
     Record back = InspectionRecord::copyFields(data().value(QStringLiteral("userData")).toMap(),

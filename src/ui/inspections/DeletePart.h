@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/inspections/DeletionConfirmation.h"
+#include "ui/shell/DeletionConfirmation.h"
 
 // Deletes one component of an inspection: the photo files of its findings, then its findings.
 // Every pop, confirmed or cancelled, hands back Skip so that the checklist screen below closes.
@@ -12,5 +12,6 @@ public:
     Record returnObject() const override;
 
 protected:
+    void creationComplete() override;
     bool deleteConfirmed() override;
 };

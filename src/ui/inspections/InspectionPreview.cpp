@@ -6,13 +6,13 @@
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
-#include "ui/account/EmailInspection.h"
 #include "ui/account/SendInspection.h"
 #include "ui/inspections/CardStyle.h"
 #include "ui/inspections/DeleteInspection.h"
 #include "ui/inspections/InspectionDetail.h"
 #include "ui/inspections/ThumbnailRow.h"
 #include "ui/inspections/testView.h"
+#include "ui/reports/EmailInspection.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "platform/view/View.h"
+#include "ui/shell/DeletionConfirmation.h"
 
-class QLabel;
-
-// Asks before a job sheet is deleted; the sheet is named by its id.
-class jsDelete : public View {
+// Asks before a job sheet is deleted, naming its customer; the sheet is deleted by its id.
+class jsDelete : public DeletionConfirmation {
     Q_OBJECT
 public:
     jsDelete();
@@ -13,11 +11,8 @@ public:
 
 protected:
     void creationComplete() override;
+    bool deleteConfirmed() override;
 
 private:
     void returnNewData();
-    void DeleteJobSheet();
-    void btnCancel_clickHandler();
-
-    QLabel* m_lblName;
 };

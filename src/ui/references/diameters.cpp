@@ -1,5 +1,6 @@
 #include "ui/references/diameters.h"
 
+#include "core/calculators/RoundLiner.h"
 #include "platform/controls/ItemList.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
@@ -7,8 +8,6 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
-
-#include <numbers>
 
 diameters::diameters() {
     setTitle(QStringLiteral("Liner Diameter Sizes and Sq In. List"));
@@ -32,15 +31,11 @@ QList<double> diameters::sizes() {
     return {3, 4, 5, 5.5, 6, 7, 8, 9, 10, 12, 14, 16, 18};
 }
 
-double diameters::area(double diameter) {
-    return std::numbers::pi * diameter * diameter / 4;
-}
-
 QList<Record> diameters::rows() {
     QList<Record> list;
     for (double d : sizes())
         list.append({{QStringLiteral("diameter"), QStringLiteral("%1 in. diameter").arg(d)},
-                     {QStringLiteral("area"), QStringLiteral("%1 sq in.").arg(area(d), 0, 'f', 1)}});
+                     {QStringLiteral("area"), QStringLiteral("%1 sq in.").arg(RoundLiner::area(d), 0, 'f', 1)}});
     return list;
 }
 

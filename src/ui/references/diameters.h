@@ -10,8 +10,6 @@ public:
 
     // Inside diameters in inches, smallest first.
     static QList<double> sizes();
-    // The area of a round liner of diameter d: pi d^2 / 4.
-    static double area(double diameter);
     static QList<Record> rows();
 
 protected:

@@ -1,5 +1,6 @@
 #include "ui/references/fuelBTUs.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/ItemList.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
@@ -73,5 +74,5 @@ void fuelBTUs::view1_creationCompleteHandler() {
 }
 
 void fuelBTUs::button2_clickHandler() {
-    OutsideLink::open(this, QStringLiteral("fuelStatsUrl"), QStringLiteral("fuel statistics"));
+    OutsideLink::open(this, Settings::fuelStatsUrl, QStringLiteral("fuel statistics"));
 }

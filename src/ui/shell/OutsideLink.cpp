@@ -5,7 +5,7 @@
 
 #include <QUrl>
 
-void OutsideLink::open(View* screen, const QString& setting, const QString& what) {
+void OutsideLink::open(View* screen, SettingKey setting, const QString& what) {
     Application* app = Application::instance();
     const QString address = app->setting(setting);
     if (address.isEmpty()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/SettingKey.h"
+
 #include <QString>
 
 class View;
@@ -8,5 +10,5 @@ class View;
 // its setting says so in a Toast instead of doing nothing.
 namespace OutsideLink {
 // Hands the address of `setting` to the device's browser; `what` names the page in the message.
-void open(View* screen, const QString& setting, const QString& what);
+void open(View* screen, SettingKey setting, const QString& what);
 } // namespace OutsideLink

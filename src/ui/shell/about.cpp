@@ -1,5 +1,6 @@
 #include "ui/shell/about.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -46,5 +47,5 @@ QString about::commentsLink(const QString& feedbackEmail) {
 
 void about::btnComments_clickHandler() {
     Application* app = Application::instance();
-    app->services().launcher->open(QUrl(commentsLink(app->setting(QStringLiteral("feedbackEmail")))));
+    app->services().launcher->open(QUrl(commentsLink(app->setting(Settings::feedbackEmail))));
 }

@@ -1,5 +1,6 @@
 #include "ui/shell/phoneAndLinks.h"
 
+#include "core/shell/Settings.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -108,10 +109,10 @@ void phoneAndLinks::myList_changeHandler(int index) {
 
 void phoneAndLinks::button3_clickHandler() {
     Application* app = Application::instance();
-    app->services().launcher->open(NumberDetails::telLink(app->setting(QStringLiteral("makerPhone"))));
+    app->services().launcher->open(NumberDetails::telLink(app->setting(Settings::makerPhone)));
 }
 
 void phoneAndLinks::button2_clickHandler() {
     Application* app = Application::instance();
-    app->services().launcher->open(QUrl(app->setting(QStringLiteral("makerSiteUrl"))));
+    app->services().launcher->open(QUrl(app->setting(Settings::makerSiteUrl)));
 }

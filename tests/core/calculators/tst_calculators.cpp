@@ -2,6 +2,7 @@
 #include "core/calculators/GasReduction.h"
 #include "core/calculators/MaterialEstimates.h"
 #include "core/calculators/Numbers.h"
+#include "core/calculators/RoundLiner.h"
 #include "core/calculators/SteadyStateEfficiency.h"
 
 #include <QTest>
@@ -16,6 +17,8 @@ class tst_calculators : public QObject {
     Q_OBJECT
 private slots:
     void crossSections();
+    void roundLinerAreas_data();
+    void roundLinerAreas();
     void linerSize_data();
     void linerSize();
     void sliderBands_data();
@@ -38,6 +41,23 @@ void tst_calculators::crossSections() {
     QCOMPARE(FireplaceLiner::candidateDiameters(), (QList<int>{8, 9, 10, 11, 12, 14, 16}));
     for (int i = 0; i < areas.size(); ++i)
         QCOMPARE(FireplaceLiner::crossSection(FireplaceLiner::candidateDiameters()[i]), areas[i]);
+}
+
+void tst_calculators::roundLinerAreas_data() {
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("area");
+    // Inside areas of round liners in sq in, worked by hand to four places.
+    QTest::newRow("3 in") << 3.0 << 7.0686;
+    QTest::newRow("5.5 in") << 5.5 << 23.7583;
+    QTest::newRow("6 in") << 6.0 << 28.2743;
+    QTest::newRow("18 in") << 18.0 << 254.4690;
+}
+
+void tst_calculators::roundLinerAreas() {
+    QFETCH(double, diameter);
+    QFETCH(double, area);
+    QVERIFY2(std::abs(RoundLiner::area(diameter) - area) < 0.00005,
+             qPrintable(QString::number(RoundLiner::area(diameter))));
 }
 
 void tst_calculators::linerSize_data() {

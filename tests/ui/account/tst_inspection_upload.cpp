@@ -88,7 +88,7 @@ void InspectionUploadTest::sendsEveryFileAtOnceAndOkCleansUp() {
     QTRY_VERIFY(isShown(f.find("btnOk")));
     QVERIFY(!f.elementNames().contains("UploadAlert"));
     QVERIFY(!isShown(f.find("biSending")));
-    for (const QString& name : {"MaryAnnSmith.db", "512crown.jpg", "57cap.jpg"})
+    for (const QString& name : QStringList{"MaryAnnSmith.db", "512crown.jpg", "57cap.jpg"})
         QVERIFY2(status(f).contains("\nUploaded File: " + name), qPrintable(name));
 
     // The uploaded database names exactly the uploaded photos.

@@ -27,7 +27,8 @@ private:
             secret = s;
             done = true;
         });
-        QTest::qWaitFor([&] { return done; }, 10000);
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            *found = false;
         return secret;
     }
 };

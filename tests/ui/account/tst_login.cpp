@@ -5,9 +5,9 @@
 #include "platform/Http.h"
 #include "support/Fixture.h"
 #include "support/HostileReplies.h"
-#include "ui/account/EmailInspection.h"
 #include "ui/account/ExportLoginsPDF.h"
 #include "ui/account/SendInspection.h"
+#include "ui/reports/EmailInspection.h"
 #include "ui/shell/Forms.h"
 
 #include <QCheckBox>

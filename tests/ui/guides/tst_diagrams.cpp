@@ -315,9 +315,11 @@ void Diagrams::dynamicLoadingWritesTheTextOfTheDisplayShape() {
     setWindow(square, QSize(600, 600));
     square.navigator().push<DynamicLoading>();
     Fixture::settle();
-    for (const char* id : {"ta1", "ta2"})
-        if (auto* area = square.find<QPlainTextEdit>(QString::fromLatin1(id)))
-            QCOMPARE(area->toPlainText(), QString());
+    for (const char* id : {"ta1", "ta2"}) {
+        auto* area = square.find<QPlainTextEdit>(QString::fromLatin1(id));
+        QVERIFY2(area, id);
+        QCOMPARE(area->toPlainText(), QString());
+    }
 }
 
 void Diagrams::dynamicLoadingPingsOnEveryActivation() {

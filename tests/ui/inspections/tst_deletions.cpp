@@ -43,6 +43,7 @@ void Deletions::openComponent(Fixture& f, const Record& r, const QString& name) 
     QVERIFY(f.tap("btnDelete"));
     QCOMPARE(f.currentClass(), QStringLiteral("DeletePart"));
     QCOMPARE(f.title(), QStringLiteral("Confirmation"));
+    QCOMPARE(f.find<QLabel>("lblName")->text(), name);
 }
 
 void Deletions::componentDeletionRemovesItsPhotosThenItsFindings() {
@@ -168,6 +169,7 @@ void Deletions::inspectionDeletionRemovesTheWholeFolder() {
     QTest::mouseClick(del, Qt::LeftButton);
     Fixture::settle();
     QCOMPARE(f.currentClass(), QStringLiteral("DeleteInspection"));
+    QCOMPARE(f.find<QLabel>("lblName")->text(), QStringLiteral("Ann"));
     QVERIFY(f.current()->returnObject().isEmpty());
     FLUMORA_TAP(f, "btnConfirmed");
     QCOMPARE(f.currentClass(), QStringLiteral("InspectionMain"));

@@ -215,6 +215,8 @@ void ReferencePages::linerAreasMatchTheSourcedTable() {
         {3, "7.1"},  {4, "12.6"},  {5, "19.6"},   {5.5, "23.8"}, {6, "28.3"},   {7, "38.5"},   {8, "50.3"},
         {9, "63.6"}, {10, "78.5"}, {12, "113.1"}, {14, "153.9"}, {16, "201.1"}, {18, "254.5"},
     };
+    QCOMPARE(diameters::sizes().size(), table.size());
+
     Fixture f;
     f.start();
     QVERIFY(openEntry(f, 7));

@@ -223,7 +223,7 @@ void Navigation::keysOnEveryChromeVariant() {
 
     f.pressMenu();
     QCOMPARE(f.current()->chrome()->isViewMenuOpen(), !menuItems.isEmpty());
-    for (const QString& item : {"btnMainMenu", "btnExit", "btnAbout", "openCalc"})
+    for (const QString& item : QStringList{"btnMainMenu", "btnExit", "btnAbout", "openCalc"})
         QCOMPARE(f.find<QWidget>(item) != nullptr, menuItems.contains(item));
     if (!menuItems.isEmpty())
         f.pressBack(); // closes the menu

@@ -11,26 +11,43 @@ private slots:
     void everyScreenOpensAndCloses_data();
     void everyScreenOpensAndCloses();
 
-private:
-    template <class T> static void open(Fixture& f) {
-        if constexpr (std::is_base_of_v<View, T> && std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            f.navigator().push<T>();
+public:
+    // Pushes a screen class and counts every screen the push creates.
+    using Opener = std::function<void(Fixture&, int* created)>;
+
+    // A class the navigator can push: a view that is neither abstract nor in need of arguments.
+    // Renderers, pop-ups and the screens' common bases are declared in the same folders.
+    template <class T>
+    static constexpr bool isScreen =
+        std::is_base_of_v<View, T>&& std::is_default_constructible_v<T> && !std::is_abstract_v<T>;
+
+    template <class T> static void open(Fixture& f, int* created) {
+        f.navigator().push(
+            [created] {
+                ++*created;
+                return static_cast<View*>(new T);
+            },
+            {});
     }
 };
 
-#define SMOKE_SCREEN(name) QTest::newRow(#name) << std::function<void(Fixture&)>(&Smoke::open<name>);
+#define SMOKE_SCREEN(name)                                                                                             \
+    if constexpr (Smoke::isScreen<name>)                                                                               \
+        QTest::newRow(#name) << Smoke::Opener(&Smoke::open<name>);
 
 void Smoke::everyScreenOpensAndCloses_data() {
-    QTest::addColumn<std::function<void(Fixture&)>>("open");
+    QTest::addColumn<Opener>("open");
     ALL_SCREENS
 }
 
 void Smoke::everyScreenOpensAndCloses() {
-    QFETCH(std::function<void(Fixture&)>, open);
+    QFETCH(Opener, open);
     Fixture f;
     f.start();
-    open(f);
+    int created = 0;
+    open(f, &created);
     Fixture::settle(50);
+    QVERIFY2(created > 0, "the push created no screen");
     // Screens whose bar shows no title on purpose.
     static const QStringList untitled{"FlueDetails", "Fireplace", "JobSheetView"};
     if (f.depth() > 1 && f.current() && !untitled.contains(f.currentClass()))

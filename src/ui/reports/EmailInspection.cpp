@@ -1,4 +1,4 @@
-#include "ui/account/EmailInspection.h"
+#include "ui/reports/EmailInspection.h"
 
 #include "platform/view/Navigator.h"
 #include "ui/reports/ExportPDF.h"

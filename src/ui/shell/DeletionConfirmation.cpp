@@ -1,10 +1,9 @@
-#include "ui/inspections/DeletionConfirmation.h"
+#include "ui/shell/DeletionConfirmation.h"
 
 #include "platform/controls/Page.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
-#include "ui/shell/Chrome.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,16 +11,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DeletionConfirmation::DeletionConfirmation(const QString& question) {
-    setTitle(QStringLiteral("Confirmation"));
-    Chrome::menuWithoutButton(this);
-
+DeletionConfirmation::DeletionConfirmation(const QString& question, const QString& confirmButtonId)
+    : m_lblName(new QLabel) {
     auto* page = new Page;
     QVBoxLayout* column = page->column();
     auto* label = new QLabel(question);
     label->setObjectName(QStringLiteral("lblQuestion"));
     label->setWordWrap(true);
     column->addWidget(label);
+    m_lblName->setObjectName(QStringLiteral("lblName"));
+    m_lblName->setTextFormat(Qt::PlainText);
+    m_lblName->setWordWrap(true);
+    m_lblName->setProperty("heading", true);
+    column->addWidget(m_lblName);
     column->addSpacing(16);
 
     auto* buttons = new QHBoxLayout;
@@ -29,13 +31,13 @@ DeletionConfirmation::DeletionConfirmation(const QString& question) {
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_btnCancel->setIcon(assetIcon(QStringLiteral("assets/x.png")));
     connect(m_btnCancel, &QPushButton::clicked, this, &DeletionConfirmation::btnCancel_clickHandler);
-    auto* btnConfirmed = new QPushButton(QStringLiteral("Delete"));
-    btnConfirmed->setObjectName(QStringLiteral("btnConfirmed"));
-    btnConfirmed->setIcon(assetIcon(QStringLiteral("assets/check.png")));
-    makeDestructive(btnConfirmed);
-    connect(btnConfirmed, &QPushButton::clicked, this, &DeletionConfirmation::btnConfirmed_clickHandler);
+    auto* confirm = new QPushButton(QStringLiteral("Delete"));
+    confirm->setObjectName(confirmButtonId);
+    confirm->setIcon(assetIcon(QStringLiteral("assets/check.png")));
+    makeDestructive(confirm);
+    connect(confirm, &QPushButton::clicked, this, &DeletionConfirmation::btnConfirmed_clickHandler);
     buttons->addWidget(m_btnCancel);
-    buttons->addWidget(btnConfirmed);
+    buttons->addWidget(confirm);
     column->addLayout(buttons);
 
     m_ind = new QProgressBar;
@@ -52,6 +54,14 @@ DeletionConfirmation::DeletionConfirmation(const QString& question) {
     addElement(page);
 }
 
+void DeletionConfirmation::showName(const QString& name) {
+    m_lblName->setText(name);
+}
+
+void DeletionConfirmation::deleted() {
+    navigator()->pop();
+}
+
 void DeletionConfirmation::showStatus(const QString& status) {
     m_lblStatus->setText(status);
 }
@@ -61,7 +71,7 @@ void DeletionConfirmation::btnConfirmed_clickHandler() {
     m_lblStatus->show();
     m_btnCancel->setEnabled(false);
     if (deleteConfirmed())
-        navigator()->pop();
+        deleted();
 }
 
 void DeletionConfirmation::btnCancel_clickHandler() {

@@ -1,0 +1,17 @@
+# Builds one layer probe and checks the outcome: cmake -DBUILD_DIR= -DTARGET= -DHEADER= -DEXPECT=compiles|fails -P
+execute_process(COMMAND ${CMAKE_COMMAND} --build ${BUILD_DIR} --target ${TARGET}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX REPLACE "^[\"<](.*)[\">]$" "\\1" file ${HEADER})
+if(EXPECT STREQUAL "compiles")
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "#include ${HEADER} should compile in ${TARGET}:\n${output}")
+    endif()
+else()
+    if(result EQUAL 0)
+        message(FATAL_ERROR "#include ${HEADER} compiled in ${TARGET}, but its layer must not see it")
+    endif()
+    string(FIND "${output}" "${file}: No such file or directory" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${TARGET} failed, but not for want of ${file}:\n${output}")
+    endif()
+endif()
