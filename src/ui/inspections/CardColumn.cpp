@@ -77,10 +77,10 @@ void CardColumn::placeCards() {
         for (const auto& [index, card] : m_cards)
             remember(index, measure(card));
     }
-    // Cards within one screen's height above and below the part shown are kept ready.
+    // Cards within half a screen above and below the part shown are kept ready.
     const QRect shown = shownPart();
-    const int top = shown.top() - shown.height();
-    const int bottom = shown.bottom() + shown.height();
+    const int top = shown.top() - shown.height() / 2;
+    const int bottom = shown.bottom() + shown.height() / 2;
     makeCardsNear(top, bottom);
     dropCardsOutside(top, bottom);
 
