@@ -66,8 +66,10 @@ QRect CardColumn::shownPart() const {
     return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size());
 }
 
+// Cards are placed once the column is shown: before that its width and the page's are not yet
+// the ones laid out, and cards made then would be measured again or dropped at once.
 void CardColumn::placeCards() {
-    if (m_placing || !m_makeCard)
+    if (m_placing || !m_makeCard || !isVisible())
         return;
     const QScopedValueRollback<bool> placing(m_placing, true);
     if (width() != m_width) {
