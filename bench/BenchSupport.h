@@ -4,10 +4,13 @@
 // size that a script reads, and the install folder found as the app finds it.
 #include "app/Flumora.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QString>
 
 #include <algorithm>
@@ -73,6 +76,25 @@ inline double peakMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_maxrss) / 1024.0;
+}
+
+// A stored photo as the finding editor writes it: a quarter of a 12-megapixel picture, JPEG at
+// quality 90; `shade` tells photos apart.
+inline QByteArray storedPhoto(int shade = 0) {
+    QImage picture(1000, 750, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient gradient(0, 0, 1000, 750);
+    gradient.setColorAt(0, QColor(0x8D, 0x6E, 0x63 + shade % 64));
+    gradient.setColorAt(1, QColor(0x26, 0x32, 0x38));
+    painter.fillRect(picture.rect(), gradient);
+    for (int i = 0; i < 200; ++i)
+        painter.drawLine(i * 5, 0, 1000 - i * 5, 750);
+    painter.end();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPEG", 90);
+    return bytes;
 }
 
 struct Run {

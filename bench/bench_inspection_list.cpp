@@ -12,12 +12,10 @@
 #include "ui/inspections/InspectionPreview.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSqlDatabase>
@@ -30,24 +28,6 @@ const int findingsPerInspection = 10;
 const int photosPerInspection = 3;
 const int runs = 5;
 
-// A stored photo as the finding editor writes it: a quarter of a 12-megapixel picture.
-QByteArray storedPhoto() {
-    QImage picture(1000, 750, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient gradient(0, 0, 1000, 750);
-    gradient.setColorAt(0, QColor(0x8D, 0x6E, 0x63));
-    gradient.setColorAt(1, QColor(0x26, 0x32, 0x38));
-    painter.fillRect(picture.rect(), gradient);
-    for (int i = 0; i < 200; ++i)
-        painter.drawLine(i * 5, 0, 1000 - i * 5, 750);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QString photoName(int inspection, int finding) {
     return QStringLiteral("%1photo%2.jpg").arg(finding).arg(inspection);
 }
@@ -58,7 +38,7 @@ void seed(Fixture& f, int inspections) {
     const QString original = f.sharedPath(QStringLiteral("seed.jpg"));
     QFile file(original);
     file.open(QIODevice::WriteOnly);
-    file.write(storedPhoto());
+    file.write(Bench::storedPhoto());
     file.close();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("seed"));
     db.setDatabaseName(f.storage().copyTemplate(QStringLiteral("inspectionsDB.db")));

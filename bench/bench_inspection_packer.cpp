@@ -7,32 +7,15 @@
 #include "core/account/InspectionPacker.h"
 #include "platform/Storage.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 namespace {
 const int runs = 5;
 const qint64 inspectionId = 7;
-
-QByteArray storedPhoto(int index) {
-    QImage picture(1000, 750, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    painter.fillRect(picture.rect(), QColor(0x8D, 0x6E, 0x63 + index % 64));
-    for (int i = 0; i < 200; ++i)
-        painter.drawLine(i * 5, 0, 1000 - i * 5, 750);
-    painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG", 90);
-    return bytes;
-}
 
 QString photoName(int finding) {
     return QStringLiteral("417photo%1.jpg").arg(finding);
@@ -73,7 +56,7 @@ void measure(int size) {
         if (!row.value("image").isNull())
             storage.write(Storage::Root::Shared,
                           QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(row.value("image").toString()),
-                          storedPhoto(row.value("ID").toInt()));
+                          Bench::storedPhoto(row.value("ID").toInt()));
     const Record inspection{{"ID", inspectionId},
                             {"Name", "Mary Ann Smith"},
                             {"Address", "1 Elm"},

@@ -1,24 +1,24 @@
-# flumora_screen_list(<header> <list macro> <entry macro>)
-# Writes <header>: an #include of every header under src/ui that declares a class
-# ("class X : public ...", class templates left out) and a macro <list macro> that expands to
-# <entry macro>(X) for each such class. Which of them can be opened as a screen is for the
-# includer to decide at compile time (a View, not abstract, default constructible).
-function(flumora_screen_list header list_macro entry_macro)
+# Writes all_screens.h into the target's build folder: an include for every header under src/ui
+# that declares a screen class ("class X : public ..."; class templates left out) and the macro
+# ALL_SCREENS, which expands `entry(X)` once for each such class.
+function(flumora_screen_list target entry)
     file(GLOB_RECURSE ui_headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/ui/*.h)
     set(includes "")
     set(entries "")
-    foreach(ui_header IN LISTS ui_headers)
-        file(READ ${ui_header} text)
+    foreach(header IN LISTS ui_headers)
+        file(READ ${header} text)
         string(REGEX REPLACE "template[ \t]*<[^\n]*>[ \t\r\n]*class[ \t]+[A-Za-z_0-9]+" "" text "${text}")
         string(REGEX MATCHALL "\nclass[ \t]+[A-Za-z_0-9]+[ \t]*(final[ \t]*)?:[ \t]*public" found "${text}")
         if(found)
-            file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${ui_header})
+            file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR}/src ${header})
             string(APPEND includes "#include \"${rel}\"\n")
             foreach(match IN LISTS found)
                 string(REGEX REPLACE "\nclass[ \t]+([A-Za-z_0-9]+).*" "\\1" name "${match}")
-                string(APPEND entries " \\\n    ${entry_macro}(${name})")
+                string(APPEND entries " \\\n    ${entry}(${name})")
             endforeach()
         endif()
     endforeach()
-    file(CONFIGURE OUTPUT ${header} CONTENT "${includes}\n#define ${list_macro}${entries}\n")
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_screens)
+    file(CONFIGURE OUTPUT ${dir}/all_screens.h CONTENT "${includes}\n#define ALL_SCREENS${entries}\n")
+    target_include_directories(${target} PRIVATE ${dir})
 endfunction()

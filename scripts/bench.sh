@@ -22,8 +22,10 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 failed=0
 for name in $benches; do
     echo "== $name $size"
-    if ! "build/ci/bench/$name" "$size"; then
-        echo "bench.sh: $name failed (exit code $?)" >&2
+    status=0
+    "build/ci/bench/$name" "$size" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "bench.sh: $name failed (exit code $status)" >&2
         failed=1
     fi
 done

@@ -12,7 +12,7 @@
 #include "platform/controls/WebView.h"
 #include "platform/pdf/PdfDocument.h"
 #include "platform/view/Assets.h"
-#include "self_test_screens.h"
+#include "all_screens.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -112,7 +112,7 @@ QString labelText(QWidget* widget) {
 
 QList<SelfTest::Screen> SelfTest::everyScreen() {
     QList<Screen> screens;
-    SELF_TEST_SCREENS
+    ALL_SCREENS
     return screens;
 }
 

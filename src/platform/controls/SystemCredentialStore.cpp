@@ -1,42 +1,33 @@
 #include "platform/controls/SystemCredentialStore.h"
 
-#include <qt6keychain/keychain.h>
+#include "platform/controls/LoadedModule.h"
 
-#include <QPointer>
+#include <QTimer>
 
 namespace {
-const QString service = QStringLiteral("Flumora");
+using Read = void (*)(const QString*, QObject*, const CredentialStore::ReadCallback*);
+using Write = void (*)(const QString*, const QString*, QObject*, const CredentialStore::DoneCallback*);
+using Remove = void (*)(const QString*, QObject*, const CredentialStore::DoneCallback*);
 
-template <class Job> Job* makeJob(const QString& key) {
-    auto* job = new Job(service);
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    job->setKey(key);
-    return job;
+template <class F> F keyringFunction(const char* symbol) {
+    return reinterpret_cast<F>(LoadedModule::function("keyring", symbol));
 }
 } // namespace
 
 void SystemCredentialStore::read(const QString& key, QObject* context, ReadCallback done) {
-    auto* job = makeJob<QKeychain::ReadPasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, context, [job, done](QKeychain::Job*) {
-        const bool found = job->error() == QKeychain::NoError;
-        done(found, found ? job->textData() : QString());
-    });
-    job->start();
+    if (const auto read = keyringFunction<Read>("flumoraKeyringRead"))
+        return read(&key, context, &done);
+    QTimer::singleShot(0, context, [done] { done(false, QString()); });
 }
 
 void SystemCredentialStore::write(const QString& key, const QString& secret, QObject* context, DoneCallback done) {
-    auto* job = makeJob<QKeychain::WritePasswordJob>(key);
-    job->setTextData(secret);
-    QObject::connect(job, &QKeychain::Job::finished, context,
-                     [job, done](QKeychain::Job*) { done(job->error() == QKeychain::NoError); });
-    job->start();
+    if (const auto write = keyringFunction<Write>("flumoraKeyringWrite"))
+        return write(&key, &secret, context, &done);
+    QTimer::singleShot(0, context, [done] { done(false); });
 }
 
 void SystemCredentialStore::remove(const QString& key, QObject* context, DoneCallback done) {
-    auto* job = makeJob<QKeychain::DeletePasswordJob>(key);
-    QObject::connect(job, &QKeychain::Job::finished, context, [job, done](QKeychain::Job*) {
-        done(job->error() == QKeychain::NoError || job->error() == QKeychain::EntryNotFound);
-    });
-    job->start();
+    if (const auto remove = keyringFunction<Remove>("flumoraKeyringRemove"))
+        return remove(&key, context, &done);
+    QTimer::singleShot(0, context, [done] { done(false); });
 }

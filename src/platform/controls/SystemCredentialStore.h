@@ -2,8 +2,9 @@
 
 #include "platform/DeviceServices.h"
 
-// The device's protected secret store (the desktop's secret service through QtKeychain).
-// It never falls back to a plain file: without a secret service every call fails.
+// The device's protected secret store (the desktop's secret service through QtKeychain, in the
+// keyring module loaded on first use). It never falls back to a plain file: without a secret
+// service, or without the module, every call fails.
 class SystemCredentialStore : public CredentialStore {
 public:
     void read(const QString& key, QObject* context, ReadCallback done) override;

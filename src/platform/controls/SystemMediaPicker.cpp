@@ -1,24 +1,33 @@
 #include "platform/controls/SystemMediaPicker.h"
 
-#include "platform/controls/CameraCapture.h"
+#include "platform/controls/LoadedModule.h"
 
-#include <QCameraDevice>
 #include <QFileDialog>
-#include <QMediaDevices>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTimer>
 
+namespace {
+using HasCamera = bool (*)();
+using TakePhoto = void (*)(QObject*, const MediaPicker::Callback*);
+
+template <class F> F cameraFunction(const char* symbol) {
+    return reinterpret_cast<F>(LoadedModule::function("camera", symbol));
+}
+} // namespace
+
 bool SystemMediaPicker::hasCamera() const {
-    return !QMediaDevices::videoInputs().isEmpty();
+    const auto has = cameraFunction<HasCamera>("flumoraHasCamera");
+    return has && has();
 }
 
 void SystemMediaPicker::takePhoto(QObject* context, Callback done) {
-    if (!hasCamera()) {
+    const auto take = cameraFunction<TakePhoto>("flumoraTakePhoto");
+    if (!take || !hasCamera()) {
         QTimer::singleShot(0, context, [done] { done(QString()); });
         return;
     }
-    CameraCapture::open(context, std::move(done));
+    take(context, &done);
 }
 
 void SystemMediaPicker::pickFromGallery(QObject* context, Callback done) {

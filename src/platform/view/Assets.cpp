@@ -3,6 +3,7 @@
 #include "platform/view/Application.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QLabel>
 
 namespace {
@@ -34,7 +35,14 @@ QStringList missingAssets() {
 
 QPixmap assetPixmap(const QString& relative) {
     const QString path = assetPath(relative);
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (path.isEmpty())
+        return {};
+    // Turned into the screen's pixel format in place, so a large picture is held once while it
+    // loads instead of twice.
+    QImage picture = QImageReader(path).read();
+    if (picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QIcon assetIcon(const QString& relative) {

@@ -67,8 +67,10 @@ QRect CardColumn::shownPart() const {
     return QRect(mapFrom(viewport, QPoint(0, 0)), viewport->size());
 }
 
+// Cards are placed once the column is shown: before that its width and the page's are not yet
+// the ones laid out, and cards made then would be measured again or dropped at once.
 void CardColumn::placeCards() {
-    if (m_placing || !m_makeCard)
+    if (m_placing || !m_makeCard || !isVisible())
         return;
     const QScopedValueRollback<bool> placing(m_placing, true);
     if (width() != m_width) {
@@ -78,10 +80,10 @@ void CardColumn::placeCards() {
         for (const auto& [index, card] : m_cards)
             remember(index, measure(card));
     }
-    // Cards within one screen's height above and below the part shown are kept ready.
+    // Cards within half a screen above and below the part shown are kept ready.
     const QRect shown = shownPart();
-    const int top = shown.top() - shown.height();
-    const int bottom = shown.bottom() + shown.height();
+    const int top = shown.top() - shown.height() / 2;
+    const int bottom = shown.bottom() + shown.height() / 2;
     makeCardsNear(top, bottom);
     dropCardsOutside(top, bottom);
 

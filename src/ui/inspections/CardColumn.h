@@ -10,7 +10,7 @@
 class QScrollArea;
 
 // A column of cards, one below the other in order, inside a scrolling page. Only the cards on
-// screen, and those within one screen's height of it, exist as widgets: they are made as they
+// screen, and those within half a screen's height of it, exist as widgets: they are made as they
 // come near and dropped when they go far, so the column costs the same whatever its length.
 // A card not yet made counts as high as the first card made.
 class CardColumn : public QWidget {
