@@ -23,4 +23,8 @@ ContentText read(const Storage& storage, const QString& relative);
 
 // The page text `pages/<name>.html`.
 ContentText page(const Storage& storage, const QString& name);
+
+// The line that ends a page and names where its figures come from ("Sources: ..."), as
+// `pages/sources.json` gives it for the screen; a screen without one is an error.
+ContentText sources(const Storage& storage, const QString& screen);
 } // namespace ContentFiles

@@ -2,6 +2,7 @@
 
 #include "platform/view/View.h"
 
+class QLabel;
 class QVBoxLayout;
 
 // A page of the wood-stove troubleshooter: a fixed text on a scrolling page and, under it, the
@@ -22,4 +23,5 @@ private:
     void addLinkButton(const QString& id, const QString& caption, std::function<void()> onClick);
 
     QVBoxLayout* m_column;
+    QLabel* m_sources;
 };

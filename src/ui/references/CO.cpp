@@ -3,7 +3,9 @@
 #include "platform/view/ViewChrome.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -77,6 +79,7 @@ CO::CO()
     auto* column = ReferenceText::addColumnPage(this);
     column->addWidget(m_coText);
     declareOrientationStates(QStringLiteral("portrait"));
+    column->addWidget(SourcesLine::make(QStringLiteral("CO")));
 }
 
 QString CO::pageText() {

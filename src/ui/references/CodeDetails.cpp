@@ -2,6 +2,7 @@
 
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -17,6 +18,7 @@ CodeDetails::CodeDetails()
     m_name->setObjectName(QStringLiteral("codeName"));
     column->addWidget(m_name);
     column->addWidget(m_detail, 1);
+    column->addWidget(SourcesLine::make(QStringLiteral("CodeDetails")));
 }
 
 void CodeDetails::creationComplete() {

@@ -2,6 +2,7 @@
 
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -62,6 +63,7 @@ CoveragesInfo::CoveragesInfo()
     column->addWidget(m_ChemicalLabel);
     m_txtInfo->setPlainText(QStringLiteral("No coverage figures are kept for this product."));
     column->addWidget(m_txtInfo, 1);
+    column->addWidget(SourcesLine::make(QStringLiteral("CoveragesInfo")));
 }
 
 QString CoveragesInfo::pageHtml(const QString& code) {

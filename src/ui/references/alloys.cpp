@@ -3,8 +3,10 @@
 #include "platform/controls/ItemList.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -54,6 +56,7 @@ alloys::alloys() {
 
     m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("landscape"));
+    m_content->addWidget(SourcesLine::make(QStringLiteral("alloys")));
 }
 
 QString alloys::alloyText(const QString& key) {

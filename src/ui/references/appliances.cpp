@@ -4,6 +4,7 @@
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,6 +26,7 @@ appliances::appliances() {
 
     m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("portrait"));
+    m_content->addWidget(SourcesLine::make(QStringLiteral("appliances")));
 }
 
 QList<Record> appliances::categoryRows() {

@@ -4,6 +4,7 @@
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -75,6 +76,7 @@ clearances::clearances() {
         "general figures."));
     note->setProperty("secondary", true);
     column->addWidget(note);
+    column->addWidget(SourcesLine::make(QStringLiteral("clearances")));
     page->column()->addWidget(panel);
     page->column()->addStretch(1);
     addElement(page);

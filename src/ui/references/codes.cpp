@@ -6,7 +6,9 @@
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
@@ -133,6 +135,7 @@ codes::codes()
     m_mainCodeList->setRows(references());
     connect(m_mainCodeList, &ItemList::changed, this, &codes::mainCodeList_changeHandler);
     column->addWidget(m_mainCodeList);
+    column->addWidget(SourcesLine::make(QStringLiteral("codes")));
 }
 
 QList<Record> codes::references() {

@@ -5,6 +5,7 @@
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,6 +33,7 @@ fuelBTUs::fuelBTUs() {
     button2->setObjectName(QStringLiteral("button2"));
     connect(button2, &QPushButton::clicked, this, &fuelBTUs::button2_clickHandler);
     column->addWidget(button2);
+    column->addWidget(SourcesLine::make(QStringLiteral("fuelBTUs")));
 }
 
 QList<Record> fuelBTUs::fuelRows() {

@@ -3,7 +3,9 @@
 #include "platform/controls/ItemList.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -111,6 +113,7 @@ levels::levels()
     m_txtInfo->setPlainText(QStringLiteral("Choose a level above to read what it covers, how the sweep gets at "
                                            "it, when it is called for and why."));
     column->addWidget(m_txtInfo, 1);
+    column->addWidget(SourcesLine::make(QStringLiteral("levels")));
 }
 
 QString levels::levelText(const QString& key) {

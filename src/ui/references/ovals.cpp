@@ -3,6 +3,7 @@
 #include "ui/references/ChartPicture.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ ovals::ovals() {
 
     m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("landscape"));
+    m_content->addWidget(SourcesLine::make(QStringLiteral("ovals")));
 }
 
 void ovals::creationComplete() {

@@ -48,6 +48,9 @@ bool MissingContent::copyInstallFolder(const QString& to) {
 }
 
 QString MissingContent::shownText(Fixture& f) {
+    if (auto* sources = f.find<QLabel>(QStringLiteral("lblSources"));
+        sources && !sources->text().startsWith("Sources:"))
+        return sources->text();
     if (auto* web = f.app().window().findChild<WebView*>(QStringLiteral("swv")))
         return web->toPlainText();
     for (const char* id : {"txtPage", "lblChartError"})
@@ -72,6 +75,8 @@ void MissingContent::missingContentIsShownAndLogged_data() {
                                  << QByteArray(R"([{"screen": "swcvChart", "title": "Single Wall Connector",
                                        "table": "CommonSingleWall", "diameters": [4], "description": "x"}])")
                                  << opener<sasw34Chart>() << "no usable entry for sasw34Chart";
+    QTest::newRow("sources") << "pages/sources.json" << QByteArray(R"({"TooHot": "Hitzer."})") << opener<PoorDraft>()
+                             << "pages/sources.json has none for PoorDraft";
     QTest::newRow("unknown table") << "charts/capacity-charts.json"
                                    << QByteArray(R"([{"screen": "swcvChart", "title": "Single Wall Connector",
                                          "table": "Common", "diameters": [4], "description": "x"}])")
@@ -98,7 +103,7 @@ void MissingContent::missingContentIsShownAndLogged() {
         Fixture f;
         qputenv("FLUMORA_TEST_INSTALL_ROOT", builtRoot);
         f.start();
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("flumora.content|cannot read|gives no")));
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("cannot read|gives no|names no")));
         open(f.navigator());
         Fixture::settle();
         const QString text = shownText(f);

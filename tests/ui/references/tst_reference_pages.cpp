@@ -1,20 +1,56 @@
 #include "ReferenceTestHelpers.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/ViewChrome.h"
+#include "ui/calculators/SSEInfo.h"
+#include "ui/calculators/exhaustoDesc.h"
+#include "ui/guides/DUGChimneys.h"
+#include "ui/guides/DUGFix.h"
+#include "ui/guides/DUGOil.h"
+#include "ui/guides/FuelProblems.h"
+#include "ui/guides/MainHomeView.h"
+#include "ui/guides/PoorDraft.h"
+#include "ui/references/CO.h"
+#include "ui/references/CodeDetails.h"
+#include "ui/references/CoveragesInfo.h"
+#include "ui/references/alloys.h"
+#include "ui/references/appliances.h"
+#include "ui/references/clearances.h"
+#include "ui/references/codes.h"
+#include "ui/references/coverages.h"
 #include "ui/references/diameters.h"
+#include "ui/references/fuelBTUs.h"
+#include "ui/references/gauges.h"
+#include "ui/references/levels.h"
+#include "ui/references/mortar/mortarDetail.h"
+#include "ui/references/mortar/mortarMain.h"
+#include "ui/references/offset.h"
+#include "ui/references/ovals.h"
+#include "ui/references/tepl/TeplMain.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+
+#include <functional>
 
 #include <cmath>
 
 using namespace ReferenceTests;
 
+using Opener = std::function<void(Navigator&)>;
+Q_DECLARE_METATYPE(Opener)
+
 // Each page pings once per creation: on opening, again after a screen above it is popped, and
 // never when the device is turned.
 class ReferencePages : public QObject {
     Q_OBJECT
+private:
+    template <class P> static Opener opener() {
+        return [](Navigator& navigator) { navigator.push<P>(); };
+    }
+
 private slots:
     void pagePingsOnCreationOnly_data();
     void pagePingsOnCreationOnly();
@@ -30,6 +66,10 @@ private slots:
     void statisticsButtonOpensTheFuelStatistics();
     void whiteBackgroundPages_data();
     void whiteBackgroundPages();
+    void pagesEndWithTheirSources_data();
+    void pagesEndWithTheirSources();
+    void guidesEndWithTheirSources_data();
+    void guidesEndWithTheirSources();
 };
 
 void ReferencePages::pagePingsOnCreationOnly_data() {
@@ -291,6 +331,72 @@ void ReferencePages::whiteBackgroundPages() {
         QVERIFY(f.find<QWidget>("myBC")->isVisible());
     if (index == 2)
         QVERIFY(f.find<QWidget>("panel")->isVisible());
+}
+
+void ReferencePages::pagesEndWithTheirSources_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("levels") << opener<levels>() << QString::fromUtf8("NFPA 211");
+    QTest::newRow("alloys") << opener<alloys>() << QString::fromUtf8("ASTM A312");
+    QTest::newRow("CO") << opener<CO>() << QString::fromUtf8("UL 2034");
+    QTest::newRow("gauges") << opener<gauges>() << QString::fromUtf8("IRC Table M1803.3.1");
+    QTest::newRow("mortarMain") << opener<mortarMain>() << QString::fromUtf8("no public table");
+    QTest::newRow("mortarDetail") << opener<mortarDetail>() << QString::fromUtf8("no public table");
+    QTest::newRow("coverages") << opener<coverages>() << QString::fromUtf8("no public source");
+    QTest::newRow("CoveragesInfo") << opener<CoveragesInfo>() << QString::fromUtf8("no public source");
+    QTest::newRow("codes") << opener<codes>() << QString::fromUtf8("IRC R1001");
+    QTest::newRow("CodeDetails") << opener<CodeDetails>() << QString::fromUtf8("code section");
+    QTest::newRow("clearances") << opener<clearances>() << QString::fromUtf8("IRC R1003.18");
+    QTest::newRow("appliances") << opener<appliances>() << QString::fromUtf8("IFGC");
+    QTest::newRow("TeplMain") << opener<TeplMain>() << QString::fromUtf8("Quadra-Fire");
+    QTest::newRow("fuelBTUs") << opener<fuelBTUs>() << QString::fromUtf8("EIA");
+    QTest::newRow("offset") << opener<offset>() << QString::fromUtf8("DuraTech");
+    QTest::newRow("diameters") << opener<diameters>() << QString::fromUtf8("π × d² ÷ 4");
+    QTest::newRow("ovals") << opener<ovals>() << QString::fromUtf8("stadium model");
+    QTest::newRow("exhaustoDesc") << opener<exhaustoDesc>() << QString::fromUtf8("Lake Forest IL code §9-118");
+    QTest::newRow("SSEInfo") << opener<SSEInfo>() << QString::fromUtf8("rating plate");
+    QTest::newRow("MainHomeView") << opener<MainHomeView>() << QString::fromUtf8("stove makers");
+    QTest::newRow("PoorDraft") << opener<PoorDraft>() << QString::fromUtf8("Hitzer and Drolet");
+    QTest::newRow("FuelProblems") << opener<FuelProblems>() << QString::fromUtf8("University of Kentucky");
+}
+
+// Every page that states a figure ends with the line naming where its figures come from.
+void ReferencePages::pagesEndWithTheirSources() {
+    QFETCH(Opener, open);
+    QFETCH(QString, source);
+    Fixture f;
+    f.start();
+    open(f.navigator());
+    Fixture::settle();
+    auto* sources = f.find<QLabel>("lblSources");
+    QVERIFY(sources && sources->isVisible());
+    QVERIFY2(sources->text().startsWith(QStringLiteral("Sources: ")), qPrintable(sources->text()));
+    QVERIFY2(sources->text().contains(source), qPrintable(sources->text()));
+    // Nothing of the page's own content stands below it.
+    for (QWidget* sibling : sources->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != sources && sibling->isVisible())
+            QVERIFY2(sibling->geometry().bottom() < sources->geometry().top(), qPrintable(sibling->objectName()));
+}
+
+void ReferencePages::guidesEndWithTheirSources_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("DUGChimneys") << opener<DUGChimneys>() << "NFPA 211";
+    QTest::newRow("DUGOil") << opener<DUGOil>() << "Beckett SF burner manual";
+    QTest::newRow("DUGFix") << opener<DUGFix>() << "Beckett SF burner manual";
+}
+
+void ReferencePages::guidesEndWithTheirSources() {
+    QFETCH(Opener, open);
+    QFETCH(QString, source);
+    Fixture f;
+    f.start();
+    open(f.navigator());
+    Fixture::settle();
+    auto* web = f.app().window().findChild<QTextBrowser*>(QStringLiteral("swv"));
+    QVERIFY(web);
+    const QString lastBlock = web->document()->lastBlock().text();
+    QVERIFY2(lastBlock.startsWith(QStringLiteral("Sources: ")) && lastBlock.contains(source), qPrintable(lastBlock));
 }
 
 QTEST_MAIN(ReferencePages)

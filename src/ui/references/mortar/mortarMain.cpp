@@ -6,7 +6,9 @@
 #include "ui/references/ReferenceText.h"
 #include "ui/references/mortar/mortarDetail.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 mortarMain::mortarMain()
@@ -20,6 +22,7 @@ mortarMain::mortarMain()
     m_listTypes->setRows(types());
     connect(m_listTypes, &ItemList::changed, this, &mortarMain::listTypes_changeHandler);
     column->addWidget(m_listTypes);
+    column->addWidget(SourcesLine::make(QStringLiteral("mortarMain")));
 }
 
 QList<Record> mortarMain::types() {

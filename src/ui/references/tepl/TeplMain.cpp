@@ -4,6 +4,7 @@
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -55,6 +56,7 @@ TeplMain::TeplMain() {
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
     ReferenceText::addSections(column, sections);
+    column->addWidget(SourcesLine::make(QStringLiteral("TeplMain")));
     page->column()->addWidget(myBC);
     page->column()->addStretch(1);
     addElement(page);
