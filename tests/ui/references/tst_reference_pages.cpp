@@ -107,7 +107,7 @@ void ReferencePages::pagePingsOnCreationOnly_data() {
     QTest::newRow("coverages") << 12 << "Chemical Coverages and Application Information"
                                << "Chemical Coverages"
                                << "row";
-    QTest::newRow("ovals") << 13 << QString::fromUtf8("Ovalizing Chart By Ventinox®") << "Liner Ovalizing"
+    QTest::newRow("ovals") << 13 << QString::fromUtf8("Liner Ovalizing Chart (calculated)") << "Liner Ovalizing"
                            << "about";
     QTest::newRow("fuels") << 14 << "Btus / Fuel Type"
                            << "Fuel BTUs Chart"
