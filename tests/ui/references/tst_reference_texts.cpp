@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTextList>
 
 using namespace ReferenceTests;
 
@@ -298,28 +299,37 @@ void ReferenceTexts::levelTextHasItsForm() {
     QFETCH(QString, key);
     QFETCH(QList<int>, leadLines);
     QFETCH(QList<int>, bullets);
-    const QString text = levels::levelText(key);
-    const QStringList sections = text.split(QStringLiteral("\n\n\n"));
-    QCOMPARE(sections.size(), 4);
+    Fixture f;
+    f.start();
+    QVERIFY(openEntry(f, 5));
+    QVERIFY(f.tapRow("level", key.toInt() - 1));
+    QTextDocument* document = f.find<QTextBrowser>("txtInfo")->document();
     const QStringList headings{"Scope:", "Access:", "When:", "Why:"};
-    for (int i = 0; i < 4; ++i) {
-        QStringList lines = sections[i].split(QLatin1Char('\n'));
-        QCOMPARE(lines.takeFirst(), headings[i]);
-        QCOMPARE(lines.takeFirst(), QString());
-        int bulletCount = 0;
-        int leadCount = 0;
-        for (const QString& line : lines) {
-            QVERIFY2(!line.trimmed().isEmpty(), qPrintable(headings[i]));
-            if (line.startsWith(QStringLiteral("• ")))
-                ++bulletCount;
-            else
-                ++leadCount;
+    QList<int> leads{0, 0, 0, 0};
+    QList<int> items{0, 0, 0, 0};
+    int section = -1;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().trimmed();
+        if (headings.contains(text)) {
+            QCOMPARE(int(headings.indexOf(text)), section + 1);
+            ++section;
+            continue;
         }
-        QCOMPARE(leadCount, leadLines[i]);
-        QCOMPARE(bulletCount, bullets[i]);
-        if (leadCount == 1)
-            QVERIFY(!lines.first().startsWith(QStringLiteral("•")));
+        if (text.isEmpty())
+            continue;
+        QVERIFY2(section >= 0, qPrintable(text));
+        // Bullets are the document's own list items, never a typed bullet character.
+        QVERIFY2(!text.startsWith(QStringLiteral("\u2022")), qPrintable(text));
+        if (block.textList()) {
+            QCOMPARE(block.textList()->format().style(), QTextListFormat::ListDisc);
+            ++items[section];
+        } else {
+            ++leads[section];
+        }
     }
+    QCOMPARE(section, 3);
+    QCOMPARE(leads, leadLines);
+    QCOMPARE(items, bullets);
 }
 
 void ReferenceTexts::levelsShowOneTextAtATime() {
@@ -334,8 +344,12 @@ void ReferenceTexts::levelsShowOneTextAtATime() {
     for (int row : {0, 2, 1, 1}) {
         QVERIFY(f.tapRow("level", row));
         const QString key = rows[row].value("sDesc").toString();
-        QCOMPARE(area->toPlainText(), levels::levelText(key));
         QVERIFY(area->toPlainText().startsWith(QStringLiteral("Scope:")));
+        QCOMPARE(area->toPlainText().count(QStringLiteral("Scope:")), 1);
+        // Each level's own subject: level 1 the readily accessible parts, 2 the attics and
+        // crawl spaces, 3 the concealed areas.
+        const char* subject[] = {"readily accessible", "attics, crawl spaces", "concealed areas"};
+        QVERIFY(area->toPlainText().contains(QLatin1String(subject[key.toInt() - 1])));
     }
     QVERIFY(levels::levelText(QStringLiteral("4")).isEmpty());
     QVERIFY(levels::levelText(QStringLiteral("1 ")).isEmpty());
