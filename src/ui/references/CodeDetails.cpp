@@ -23,5 +23,5 @@ CodeDetails::CodeDetails()
 
 void CodeDetails::creationComplete() {
     m_name->setText(data().value(QStringLiteral("sName")).toString());
-    m_detail->setPlainText(data().value(QStringLiteral("sText")).toString());
+    m_detail->setHtml(data().value(QStringLiteral("sText")).toString());
 }

@@ -210,7 +210,10 @@ void ReferencePages::everyCodeReferenceOpensItsDetails() {
         QCOMPARE(f.title(), QStringLiteral("Code Details"));
         QCOMPARE(f.current()->data(), rows.at(i));
         QCOMPARE(f.find<QLabel>("codeName")->text(), rows.at(i).value("sName").toString());
-        QCOMPARE(f.find<QTextBrowser>("detail")->toPlainText(), rows.at(i).value("sText").toString());
+        QTextDocument shown;
+        shown.setHtml(rows.at(i).value("sText").toString());
+        QCOMPARE(f.find<QTextBrowser>("detail")->toPlainText(), shown.toPlainText());
+        QVERIFY(!shown.toPlainText().contains(QStringLiteral("\u2022")));
         f.pressBack();
         QCOMPARE(f.find<ItemList>("mainCodeList")->rows(), rows);
     }
