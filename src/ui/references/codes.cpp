@@ -28,8 +28,11 @@ codes::codes()
     m_mainCodeList->setRows(references(&error));
     connect(m_mainCodeList, &ItemList::changed, this, &codes::mainCodeList_changeHandler);
     column->addWidget(m_mainCodeList);
-    if (!error.isEmpty())
-        column->insertWidget(0, ReferenceText::makeLabel(error));
+    if (!error.isEmpty()) {
+        QLabel* missing = ReferenceText::makeLabel(error);
+        missing->setObjectName(QStringLiteral("txtPage"));
+        column->insertWidget(0, missing);
+    }
     column->addWidget(SourcesLine::make(QStringLiteral("codes")));
 }
 

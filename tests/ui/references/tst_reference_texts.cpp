@@ -279,6 +279,7 @@ void ReferenceTexts::alloyShowsItsHeading() {
 }
 
 void ReferenceTexts::alloyKeysMatchExactly() {
+    Fixture f;
     for (const char* key : {"321", "316ti", "316L", "304L", "AL", "AL444"})
         QVERIFY(!alloys::alloyText(QLatin1String(key)).isEmpty());
     for (const char* key : {"316Ti", "316TI", "al", "AL 444", " 321", "304", ""})
