@@ -20,6 +20,10 @@ QVBoxLayout* addColumnPage(View* view) {
     return column;
 }
 
+QList<Record> tableRows(const QString& name) {
+    return ContentFiles::table(Application::instance()->storage(), name).rows;
+}
+
 void addPageText(QVBoxLayout* column, const QString& screen) {
     const ContentText page = ContentFiles::page(Application::instance()->storage(), screen);
     QLabel* label = makeLabel(page.ok() ? page.text : page.error);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Record.h"
+
+#include <QList>
 #include <QString>
 
 class QLabel;
@@ -13,6 +16,9 @@ class View;
 namespace ReferenceText {
 // The screen's content: one column with the screen margins and gaps, added as its element.
 QVBoxLayout* addColumnPage(View* view);
+// The rows of the page table that comes with the app under that name; a missing or damaged table
+// is logged and gives no rows.
+QList<Record> tableRows(const QString& name);
 // The page text that comes with the app for the screen (headings, paragraphs and lists) as a
 // wrapping label `txtPage`, or the sentence that says it is missing.
 void addPageText(QVBoxLayout* column, const QString& screen);

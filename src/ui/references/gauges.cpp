@@ -36,16 +36,7 @@ gauges::gauges()
 }
 
 QList<Record> gauges::gaugeList() {
-    QList<Record> rows;
-    const char* const table[][2] = {
-        {"< 6in. Pipe", "For less than 6in diameter pipe, use 26 Gauge."},
-        {"6in. - 10in. Pipe", "For 6in to less than 10in pipe, use 24 Gauge."},
-        {"10in. - 16in. Pipe", "For 10in to 16in pipe, use 22 Gauge pipe."},
-    };
-    for (const auto& row : table)
-        rows.append({{QStringLiteral("label"), QString::fromUtf8(row[0])},
-                     {QStringLiteral("data"), QString::fromUtf8(row[1])}});
-    return rows;
+    return ReferenceText::tableRows(QStringLiteral("gauges"));
 }
 
 void gauges::creationComplete() {
