@@ -68,8 +68,6 @@ private slots:
     void whiteBackgroundPages();
     void pagesEndWithTheirSources_data();
     void pagesEndWithTheirSources();
-    void guidesEndWithTheirSources_data();
-    void guidesEndWithTheirSources();
 };
 
 void ReferencePages::pagePingsOnCreationOnly_data() {
@@ -361,6 +359,9 @@ void ReferencePages::pagesEndWithTheirSources_data() {
     QTest::newRow("MainHomeView") << opener<MainHomeView>() << QString::fromUtf8("stove makers");
     QTest::newRow("PoorDraft") << opener<PoorDraft>() << QString::fromUtf8("Hitzer and Drolet");
     QTest::newRow("FuelProblems") << opener<FuelProblems>() << QString::fromUtf8("University of Kentucky");
+    QTest::newRow("DUGChimneys") << opener<DUGChimneys>() << QString::fromUtf8("NFPA 211");
+    QTest::newRow("DUGOil") << opener<DUGOil>() << QString::fromUtf8("Beckett SF burner manual");
+    QTest::newRow("DUGFix") << opener<DUGFix>() << QString::fromUtf8("Beckett SF burner manual");
 }
 
 // Every page that states a figure ends with the line naming where its figures come from.
@@ -371,6 +372,12 @@ void ReferencePages::pagesEndWithTheirSources() {
     f.start();
     open(f.navigator());
     Fixture::settle();
+    // A guide's web view ends its document with the line.
+    if (auto* web = f.app().window().findChild<QTextBrowser*>(QStringLiteral("swv"))) {
+        const QString last = web->document()->lastBlock().text();
+        QVERIFY2(last.startsWith(QStringLiteral("Sources: ")) && last.contains(source), qPrintable(last));
+        return;
+    }
     auto* sources = f.find<QLabel>("lblSources");
     QVERIFY(sources && sources->isVisible());
     QVERIFY2(sources->text().startsWith(QStringLiteral("Sources: ")), qPrintable(sources->text()));
@@ -379,27 +386,6 @@ void ReferencePages::pagesEndWithTheirSources() {
     for (QWidget* sibling : sources->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         if (sibling != sources && sibling->isVisible())
             QVERIFY2(sibling->geometry().bottom() < sources->geometry().top(), qPrintable(sibling->objectName()));
-}
-
-void ReferencePages::guidesEndWithTheirSources_data() {
-    QTest::addColumn<Opener>("open");
-    QTest::addColumn<QString>("source");
-    QTest::newRow("DUGChimneys") << opener<DUGChimneys>() << "NFPA 211";
-    QTest::newRow("DUGOil") << opener<DUGOil>() << "Beckett SF burner manual";
-    QTest::newRow("DUGFix") << opener<DUGFix>() << "Beckett SF burner manual";
-}
-
-void ReferencePages::guidesEndWithTheirSources() {
-    QFETCH(Opener, open);
-    QFETCH(QString, source);
-    Fixture f;
-    f.start();
-    open(f.navigator());
-    Fixture::settle();
-    auto* web = f.app().window().findChild<QTextBrowser*>(QStringLiteral("swv"));
-    QVERIFY(web);
-    const QString lastBlock = web->document()->lastBlock().text();
-    QVERIFY2(lastBlock.startsWith(QStringLiteral("Sources: ")) && lastBlock.contains(source), qPrintable(lastBlock));
 }
 
 QTEST_MAIN(ReferencePages)
