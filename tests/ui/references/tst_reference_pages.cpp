@@ -3,6 +3,7 @@
 #include "platform/view/ViewChrome.h"
 #include "ui/calculators/SSEInfo.h"
 #include "ui/calculators/exhaustoDesc.h"
+#include "ui/calculators/oilLiningCharts.h"
 #include "ui/guides/DUGChimneys.h"
 #include "ui/guides/DUGFix.h"
 #include "ui/guides/DUGOil.h"
@@ -355,6 +356,7 @@ void ReferencePages::pagesEndWithTheirSources_data() {
     QTest::newRow("diameters") << opener<diameters>() << QString::fromUtf8("π × d² ÷ 4");
     QTest::newRow("ovals") << opener<ovals>() << QString::fromUtf8("stadium model");
     QTest::newRow("exhaustoDesc") << opener<exhaustoDesc>() << QString::fromUtf8("Lake Forest IL code §9-118");
+    QTest::newRow("oilLiningCharts") << opener<oilLiningCharts>() << QString::fromUtf8("NFPA 31 annex");
     QTest::newRow("SSEInfo") << opener<SSEInfo>() << QString::fromUtf8("rating plate");
     QTest::newRow("MainHomeView") << opener<MainHomeView>() << QString::fromUtf8("stove makers");
     QTest::newRow("PoorDraft") << opener<PoorDraft>() << QString::fromUtf8("Hitzer and Drolet");
