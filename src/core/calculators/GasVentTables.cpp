@@ -87,6 +87,14 @@ Source source(Table table) {
 }
 } // namespace
 
+namespace {
+// "a", "a and b", "a, b and c".
+QString spoken(QStringList items) {
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+} // namespace
+
 Coverage coverage(const Chart& chart) {
     Coverage result;
     const int perDiameter = int(chart.valueHeadings.size());
@@ -119,13 +127,9 @@ Coverage coverage(const Chart& chart) {
         QStringList sizes;
         for (int d : diameters)
             sizes << QString::number(d);
-        const QString last = sizes.takeLast();
-        const QString where = diameters == chart.diameters ? QStringLiteral("this vent")
-                              : sizes.isEmpty()            ? last + QStringLiteral(" in.")
-                                                : sizes.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last +
-                                                      QStringLiteral(" in.");
-        result.missing
-            << QStringLiteral("%1 for %2: %3").arg(headings.join(QStringLiteral(", ")), where, chart.codeTables);
+        const QString where =
+            diameters == chart.diameters ? QStringLiteral("this vent") : spoken(sizes) + QStringLiteral(" in.");
+        result.missing << QStringLiteral("%1 for %2: %3").arg(spoken(headings), where, chart.codeTables);
     }
     return result;
 }

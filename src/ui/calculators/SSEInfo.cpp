@@ -6,6 +6,7 @@
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,7 @@ SSEInfo::SSEInfo()
     m_sseRate->setAlignment(Qt::AlignCenter);
     m_sseRate->setProperty("heading", true);
     page->column()->addWidget(m_sseRate);
+    page->column()->addWidget(SourcesLine::make(QStringLiteral("SSEInfo")));
     page->column()->addStretch(1);
     addElement(page);
 }

@@ -11,6 +11,7 @@
 #include "ui/calculators/exaustoCalc.h"
 #include "ui/shell/OutsideLink.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -43,6 +44,7 @@ exhaustoDesc::exhaustoDesc() {
     page->column()->addWidget(online);
 
     page->column()->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 240));
+    page->column()->addWidget(SourcesLine::make(QStringLiteral("exhaustoDesc")));
     page->column()->addStretch(1);
     addElement(page);
 }

@@ -10,6 +10,7 @@
 #include "ui/calculators/SSEInfo.h"
 #include "ui/calculators/myIRoil.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,6 +99,7 @@ oilLiningCharts::oilLiningCharts()
     m_note->setProperty("secondary", true);
     m_note->hide();
     column->addWidget(m_note);
+    column->addWidget(SourcesLine::make(QStringLiteral("oilLiningCharts")));
     addElement(page);
 }
 

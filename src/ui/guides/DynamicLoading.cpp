@@ -7,11 +7,6 @@
 #include <QPushButton>
 
 namespace {
-const char* const advice =
-    "The best ways to correct this problem are:\n \n"
-    "Keep windows on the LEEward side of the house shut and open one a little on the WINDward side.\n \n"
-    "Or overcome the problem with a chimney-top fan.";
-
 QPushButton* menuButton(const View* view) {
     return view->chrome()->findChild<QPushButton*>(QStringLiteral("visitus"));
 }
@@ -27,7 +22,7 @@ DynamicLoading::DynamicLoading()
 }
 
 QString DynamicLoading::adviceText() {
-    return QString::fromUtf8(advice);
+    return pageText(QStringLiteral("DynamicLoading"));
 }
 
 void DynamicLoading::activate() {

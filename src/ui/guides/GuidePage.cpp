@@ -11,8 +11,14 @@ const int topEdge = 70;
 } // namespace
 
 GuidePage::GuidePage(const QString& title, const QString& pageName) {
-    const ContentText text = ContentFiles::page(Application::instance()->storage(), pageName);
+    const Storage& storage = Application::instance()->storage();
+    const ContentText text = ContentFiles::page(storage, pageName);
+    const ContentText sources = ContentFiles::sources(storage, pageName);
     m_document = text.ok() ? text.text : QStringLiteral("<p>%1</p>").arg(text.error.toHtmlEscaped());
+    const QString closing =
+        QStringLiteral("<p id=\"sources\">%1</p>").arg((sources.ok() ? sources.text : sources.error).toHtmlEscaped());
+    const qsizetype end = m_document.lastIndexOf(QStringLiteral("</body>"));
+    m_document.insert(end < 0 ? m_document.size() : end, closing);
     setTitle(title);
     Chrome::backOnly(this);
 }

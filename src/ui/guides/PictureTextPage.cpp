@@ -1,6 +1,8 @@
 #include "ui/guides/PictureTextPage.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/controls/Page.h"
+#include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "ui/shell/Chrome.h"
 
@@ -18,6 +20,12 @@ const QString landscape = QStringLiteral("landscape");
 const qreal smallestPictureScale = 0.7;
 const int gap = 16;
 } // namespace
+
+QString PictureTextPage::pageText(const QString& name) {
+    const ContentText text =
+        ContentFiles::read(Application::instance()->storage(), QStringLiteral("pages/%1.txt").arg(name));
+    return text.ok() ? text.text : text.error;
+}
 
 PictureTextPage::PictureTextPage(const QString& title, const QString& picturePath, const QString& layoutText)
     : m_picturePath(picturePath)

@@ -23,6 +23,10 @@ protected:
     // layoutText: what the text areas show when they are built (empty for a page that writes them).
     PictureTextPage(const QString& title, const QString& picturePath, const QString& layoutText);
 
+    // The diagram's text that comes with the app (`pages/<name>.txt`), or the sentence that says it
+    // is missing.
+    static QString pageText(const QString& name);
+
     void buildState(const QString& state) override;
     void enterState(const QString& state) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,6 +4,7 @@
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,6 +23,8 @@ TroubleshooterPage::TroubleshooterPage(const QString& title, const QString& page
     label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     label->setStyleSheet(QStringLiteral("font-size: 18px;"));
     m_column->addWidget(label);
+    m_sources = SourcesLine::make(pageName);
+    m_column->addWidget(m_sources);
     m_column->addStretch(1);
     addElement(page);
 }
@@ -31,5 +34,5 @@ void TroubleshooterPage::addLinkButton(const QString& id, const QString& caption
     button->setObjectName(id);
     button->setMinimumHeight(56);
     connect(button, &QPushButton::clicked, this, std::move(onClick));
-    m_column->insertWidget(m_column->count() - 1, button);
+    m_column->insertWidget(m_column->indexOf(m_sources), button);
 }

@@ -3,6 +3,7 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/View.h"
 
+class QLabel;
 class QVBoxLayout;
 
 // A page of the wood-stove troubleshooter: a fixed text on a scrolling page and, under it, the
@@ -23,4 +24,5 @@ private:
     void addLinkButton(const QString& id, const QString& caption, std::function<void()> onClick);
 
     QVBoxLayout* m_column;
+    QLabel* m_sources;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -17,9 +18,10 @@ CodeDetails::CodeDetails()
     m_name->setObjectName(QStringLiteral("codeName"));
     column->addWidget(m_name);
     column->addWidget(m_detail, 1);
+    column->addWidget(SourcesLine::make(QStringLiteral("CodeDetails")));
 }
 
 void CodeDetails::creationComplete() {
     m_name->setText(data().value(QStringLiteral("sName")).toString());
-    m_detail->setPlainText(data().value(QStringLiteral("sText")).toString());
+    m_detail->setHtml(data().value(QStringLiteral("sText")).toString());
 }

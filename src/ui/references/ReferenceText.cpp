@@ -1,5 +1,6 @@
 #include "ui/references/ReferenceText.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/view/Application.h"
 #include "platform/view/View.h"
 
@@ -19,12 +20,16 @@ QVBoxLayout* addColumnPage(View* view) {
     return column;
 }
 
-void addSections(QVBoxLayout* column, std::span<const Section> sections) {
-    for (const Section& section : sections) {
-        column->addWidget(makeLabel(QString::fromUtf8(section.heading), true));
-        column->addWidget(makeLabel(QString::fromUtf8(section.text)));
-        column->addSpacing(8);
-    }
+QList<Record> tableRows(const QString& name) {
+    return ContentFiles::table(Application::instance()->storage(), name).rows;
+}
+
+void addPageText(QVBoxLayout* column, const QString& screen) {
+    const ContentText page = ContentFiles::page(Application::instance()->storage(), screen);
+    QLabel* label = makeLabel(page.ok() ? page.text : page.error);
+    label->setObjectName(QStringLiteral("txtPage"));
+    label->setTextFormat(page.ok() ? Qt::RichText : Qt::PlainText);
+    column->addWidget(label);
 }
 
 QTextBrowser* makeTextArea(const QString& id) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QString>
+#include "platform/Record.h"
 
-#include <span>
+#include <QList>
+#include <QString>
 
 class QLabel;
 class QTextBrowser;
@@ -13,15 +14,14 @@ class View;
 // Pieces the reference pages share: their read-only text areas and the small HTML subset
 // (font size, underline, line breaks, bullet lists) those areas render.
 namespace ReferenceText {
-struct Section {
-    const char* heading;
-    const char* text;
-};
-
 // The screen's content: one column with the screen margins and gaps, added as its element.
 QVBoxLayout* addColumnPage(View* view);
-// Headed sections of body text, one after the other.
-void addSections(QVBoxLayout* column, std::span<const Section> sections);
+// The rows of the page table that comes with the app under that name; a missing or damaged table
+// is logged and gives no rows.
+QList<Record> tableRows(const QString& name);
+// The page text that comes with the app for the screen (headings, paragraphs and lists) as a
+// wrapping label `txtPage`, or the sentence that says it is missing.
+void addPageText(QVBoxLayout* column, const QString& screen);
 
 // A read-only, scrolling text area with the given object name.
 QTextBrowser* makeTextArea(const QString& id);

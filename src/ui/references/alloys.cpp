@@ -1,49 +1,27 @@
 #include "ui/references/alloys.h"
 
+#include "core/shell/ContentFiles.h"
 #include "platform/controls/ItemList.h"
+#include "platform/view/Application.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
-struct Alloy {
-    const char* key;
-    const char* caption;
-    const char* heading;
-    const char* description;
-};
-
-const Alloy alloyTable[] = {
-    {"321", "321", "321  [Stainless Steel]",
-     "A titanium-stabilised chromium-nickel stainless steel that resists intergranular corrosion even after "
-     "exposure in the chromium carbide precipitation range of 800 to 1500 °F."},
-    {"316ti", "316Ti", "316Ti  [Stainless Steel]",
-     "316Ti is 316 stainless steel stabilised with titanium, so it does not sensitise at about 900 to 1,500 °F "
-     "and keeps its strength at high temperature better than low-carbon 316L. It is chosen where corrosion is "
-     "aggressive and temperatures run high; chimney liners and flexible ducting are among its uses."},
-    {"316L", "316 / 316L", "316 / 316L  [Stainless Steel]",
-     "316 and its low-carbon form 316L are austenitic stainless steels with 2 to 3% molybdenum, which makes them "
-     "more resistant to general, pitting and crevice corrosion than chromium-nickel grades such as 304. They also "
-     "have higher creep, stress-to-rupture and tensile strength at elevated temperatures."},
-    {"304L", "304 / 304L", "304 / 304L  [Stainless Steel]",
-     "304 is the classic 18-8 chromium-nickel austenitic alloy and one of the most widely used of the stainless "
-     "family. 304L is its low-carbon form, which resists sensitising at welds."},
-    {"AL", "AL 29-4C", "AL 29-4C®  [Stainless Steel]",
-     "A superferritic stainless steel of about 29% chromium and 4% molybdenum that resists chloride pitting, "
-     "crevice corrosion and stress corrosion cracking."},
-    {"AL444", "AL 444", "AL 444  [Stainless Steel]",
-     "ATI 444™ is a low-carbon, low-nitrogen ferritic stainless steel with about 18% chromium and 2% molybdenum. "
-     "Columbium (niobium) and titanium stabilise it against intergranular corrosion."},
-};
+QList<Record> alloyTable() {
+    return ContentFiles::table(Application::instance()->storage(), QStringLiteral("alloys")).rows;
+}
 
 QList<Record> alloyRows() {
     QList<Record> rows;
-    for (const Alloy& alloy : alloyTable)
-        rows.append({{QStringLiteral("label"), QString::fromUtf8(alloy.caption)},
-                     {QStringLiteral("sDesc"), QString::fromUtf8(alloy.key)}});
+    for (const Record& alloy : alloyTable())
+        rows.append({{QStringLiteral("label"), alloy.value(QStringLiteral("caption"))},
+                     {QStringLiteral("sDesc"), alloy.value(QStringLiteral("key"))}});
     return rows;
 }
 } // namespace
@@ -54,13 +32,16 @@ alloys::alloys() {
 
     m_content = ReferenceText::addColumnPage(this);
     declareOrientationStates(QStringLiteral("landscape"));
+    m_content->addWidget(SourcesLine::make(QStringLiteral("alloys")));
 }
 
 QString alloys::alloyText(const QString& key) {
-    for (const Alloy& alloy : alloyTable)
-        if (key == QString::fromUtf8(alloy.key))
-            return ReferenceText::underlined(ReferenceText::sized(QString::fromUtf8(alloy.heading), 24)) +
-                   ReferenceText::breaks(2) + ReferenceText::sized(QString::fromUtf8(alloy.description), 18);
+    for (const Record& alloy : alloyTable())
+        if (key == alloy.value(QStringLiteral("key")).toString())
+            return ReferenceText::underlined(
+                       ReferenceText::sized(alloy.value(QStringLiteral("heading")).toString(), 24)) +
+                   ReferenceText::breaks(2) +
+                   ReferenceText::sized(alloy.value(QStringLiteral("description")).toString(), 18);
     return {};
 }
 

@@ -10,13 +10,13 @@ class codes : public View {
 public:
     codes();
 
-    // The code reference rows: sName is the name, sText what CodeDetails shows.
-    static QList<Record> references();
-
 protected:
     void creationComplete() override;
 
 private:
+    // The code reference rows that come with the app: sName is the name, sText the rich text that
+    // CodeDetails shows. A missing file gives no rows and the sentence that says so.
+    static QList<Record> references(QString* error);
     void mainCodeList_changeHandler(int index);
 
     ItemList* m_mainCodeList;

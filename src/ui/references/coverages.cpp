@@ -6,7 +6,9 @@
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 coverages::coverages()
@@ -16,36 +18,20 @@ coverages::coverages()
 
     auto* column = ReferenceText::addColumnPage(this);
     m_chemicals->setObjectName(QStringLiteral("chemicals"));
-    m_chemicals->setRenderer(ItemList::iconLabelMessage(QStringLiteral("sName"), QStringLiteral("message")));
+    m_chemicals->setRenderer(ItemList::iconLabelMessage(QStringLiteral("sName")));
     m_chemicals->setRows(chemicalRows());
     connect(m_chemicals, &ItemList::changed, this, &coverages::chemicals_changeHandler);
     column->addWidget(m_chemicals);
+    column->addWidget(SourcesLine::make(QStringLiteral("coverages")));
 }
 
+// The products are known here by their codes only: no source at hand describes them.
 QList<Record> coverages::chemicalRows() {
-    const char* const table[][2] = {
-        {"CC", "Crown coating, brush-on"},
-        {"CS", "Crown sealer, thick coat"},
-        {"CWCC", "Crown coating for cold weather"},
-        {"FS", "Flashing sealant"},
-        {"CSWB", "Water repellent, water-based"},
-        {"CSSB", "Water repellent, solvent-based"},
-        {"CSV", "Water repellent for mixed masonry"},
-        {"MS", "Masonry sealer for brick, concrete and block"},
-        {"FC", "Flashing and crown coating, thick coat"},
-        {"WT", "Masonry water treatment"},
-        {"MIDC", "Masonry repair mortar, 25 lb bag"},
-        {"T", "Insulating mix for liners"},
-        {"CCP", "Patching compound with bonding agent"},
-        {"CTP", "Patching compound"},
-        {"ST", "Smoke chamber sealant"},
-        {"CCS", "Smoke chamber coating"},
-    };
     QList<Record> rows;
-    for (const auto& row : table)
-        rows.append({{QStringLiteral("sName"), QString::fromUtf8(row[1])},
-                     {QStringLiteral("message"), QStringLiteral("Product code %1").arg(QLatin1String(row[0]))},
-                     {QStringLiteral("sDesc"), QLatin1String(row[0])}});
+    for (const char* code :
+         {"CC", "CS", "CWCC", "FS", "CSWB", "CSSB", "CSV", "MS", "FC", "WT", "MIDC", "T", "CCP", "CTP", "ST", "CCS"})
+        rows.append({{QStringLiteral("sName"), QStringLiteral("Product code %1").arg(QLatin1String(code))},
+                     {QStringLiteral("sDesc"), QLatin1String(code)}});
     return rows;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -25,6 +26,7 @@ diameters::diameters() {
     list->setRows(rows());
     list->setSelectionMode(QAbstractItemView::NoSelection);
     column->addWidget(list, 1);
+    column->addWidget(SourcesLine::make(QStringLiteral("diameters")));
 }
 
 QList<double> diameters::sizes() {

@@ -6,6 +6,7 @@
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/OutsideLink.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,37 +33,11 @@ fuelBTUs::fuelBTUs() {
     button2->setObjectName(QStringLiteral("button2"));
     connect(button2, &QPushButton::clicked, this, &fuelBTUs::button2_clickHandler);
     column->addWidget(button2);
+    column->addWidget(SourcesLine::make(QStringLiteral("fuelBTUs")));
 }
 
 QList<Record> fuelBTUs::fuelRows() {
-    const char* const table[][2] = {
-        {"Natural gas", "1,037 Btu per cubic foot; 100,000 Btu per therm"},
-        {"Propane", "91,452 Btu per gallon"},
-        {"No. 2 heating oil", "138,500 Btu per gallon"},
-        {"Kerosene", "135,000 Btu per gallon"},
-        {"Electricity", "3,412 Btu per kWh"},
-        {"Firewood, any", "About 20,000,000 Btu per cord (an estimate that ignores species and moisture)"},
-        {"Firewood, softwood", "10,000,000 to 15,000,000 Btu per cord"},
-        {"Firewood, hardwood", "18,000,000 to 24,000,000 Btu per cord"},
-        {"Hickory", "29,300,000 Btu per cord, air-dried to 20 % moisture"},
-        {"White oak", "27,900,000 Btu per cord, air-dried to 20 % moisture"},
-        {"Red oak", "25,900,000 Btu per cord, air-dried to 20 % moisture"},
-        {"Sugar maple", "25,900,000 Btu per cord, air-dried to 20 % moisture"},
-        {"White ash", "24,600,000 Btu per cord, air-dried to 20 % moisture"},
-        {"Black cherry", "20,500,000 Btu per cord, air-dried to 20 % moisture"},
-        {"Silver maple", "19,300,000 Btu per cord, air-dried to 20 % moisture"},
-        {"White pine", "15,000,000 Btu per cord, air-dried to 20 % moisture"},
-        {"Wood pellets", "16,000,000 to 16,500,000 Btu per ton (sources differ)"},
-        {"Anthracite coal", "About 26,000,000 Btu per short ton (13,000 Btu per lb); other tables give 24 to 28 "
-                            "million"},
-        {"Bituminous coal", "About 24,000,000 Btu per short ton (12,000 Btu per lb)"},
-        {"Shelled corn", "7,800 to 8,500 Btu per lb; one chart gives 7,000"},
-    };
-    QList<Record> rows;
-    for (const auto& row : table)
-        rows.append({{QStringLiteral("fuelType"), QString::fromUtf8(row[0])},
-                     {QStringLiteral("btuText"), QString::fromUtf8(row[1])}});
-    return rows;
+    return ReferenceText::tableRows(QStringLiteral("fuelBTUs"));
 }
 
 void fuelBTUs::creationComplete() {

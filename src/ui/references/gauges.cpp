@@ -3,6 +3,7 @@
 #include "platform/controls/ItemList.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QTextBrowser>
@@ -24,25 +25,18 @@ gauges::gauges()
     m_lblSize->setStyleSheet(m_lblSize->styleSheet() + QStringLiteral("QTextBrowser { font-size: 22px; }"));
     column->addWidget(m_lblSize, 1);
     auto* note = ReferenceText::makeLabel(QStringLiteral(
-        "The lower the gauge number, the thicker the metal. Sources differ for 14 in to 16 in pipe: "
-        "the 1974 NFPA 119B table calls for 20 gauge from 14 in to under 16 in and 16 gauge at 16 in; use the "
-        "heavier metal there unless the code in force says otherwise."));
+        "The lower the gauge number, the thicker the metal. The rows follow the residential code's table for "
+        "single-wall metal pipe connectors (IRC Table M1803.3.1). Some editions of the chimney standard ask for "
+        "heavier metal from 14 in up: the 1974 NFPA 119B table calls for 20 gauge from 14 in to under 16 in and "
+        "16 gauge at 16 in; use the heavier metal there unless the code in force says otherwise."));
     note->setObjectName(QStringLiteral("gaugeNote"));
     note->setProperty("secondary", true);
     column->addWidget(note);
+    column->addWidget(SourcesLine::make(QStringLiteral("gauges")));
 }
 
 QList<Record> gauges::gaugeList() {
-    QList<Record> rows;
-    const char* const table[][2] = {
-        {"< 6in. Pipe", "For less than 6in diameter pipe, use 26 Gauge."},
-        {"6in. - 10in. Pipe", "For 6in to less than 10in pipe, use 24 Gauge."},
-        {"10in. - 16in. Pipe", "For 10in to 16in pipe, use 22 Gauge pipe."},
-    };
-    for (const auto& row : table)
-        rows.append({{QStringLiteral("label"), QString::fromUtf8(row[0])},
-                     {QStringLiteral("data"), QString::fromUtf8(row[1])}});
-    return rows;
+    return ReferenceText::tableRows(QStringLiteral("gauges"));
 }
 
 void gauges::creationComplete() {

@@ -11,7 +11,8 @@ class levels : public View {
 public:
     levels();
 
-    // The summary of a level by its key "1", "2" or "3" (compared exactly); empty for any other key.
+    // The summary of a level by its key "1", "2" or "3" (compared exactly), as rich text with its
+    // lists; empty for any other key.
     static QString levelText(const QString& key);
 
 protected:

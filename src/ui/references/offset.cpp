@@ -4,7 +4,9 @@
 #include "ui/references/ChartPicture.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/SourcesLine.h"
 
+#include <QLabel>
 #include <QVBoxLayout>
 
 offset::offset() {
@@ -15,6 +17,7 @@ offset::offset() {
     auto* chart = new ChartPicture(QStringLiteral("assets/offset.png"));
     chart->setObjectName(QStringLiteral("offsetChart"));
     page->column()->addWidget(chart);
+    page->column()->addWidget(SourcesLine::make(QStringLiteral("offset")));
     page->column()->addStretch(1);
     addElement(page);
 }

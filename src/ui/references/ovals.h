@@ -4,7 +4,8 @@
 
 class QVBoxLayout;
 
-// The liner ovalizing chart, laid out for each orientation of the device.
+// The liner ovalizing chart, a table calculated from the round liners' circumference, laid out
+// for each orientation of the device.
 class ovals : public View {
     Q_OBJECT
 public:

@@ -73,7 +73,7 @@ void ChartPages::pagesCountTheirFiguresAndNameWhatIsMissing_data() {
                                  << QStringList{} << 2 + 6;
     QTest::newRow("sasw78Chart")
         << opener<sasw78Chart>() << "This page shows 83 of the 270"
-        << QStringList{"FAN Min, FAN Max for 7 in.: IFGC Table 504.2(2), NFPA 54 Table 13.1(b)",
+        << QStringList{"FAN Min and FAN Max for 7 in.: IFGC Table 504.2(2), NFPA 54 Table 13.1(b)",
                        "NAT Max for this vent: IFGC Table 504.2(2), NFPA 54 Table 13.1(b)"}
         << 2 + 2;
     QTest::newRow("masw78Chart") << opener<masw78Chart>() << "This page shows 66 of the 144"
@@ -82,13 +82,13 @@ void ChartPages::pagesCountTheirFiguresAndNameWhatIsMissing_data() {
                                  << 2 + 4;
     QTest::newRow("madw78Chart")
         << opener<madw78Chart>() << "This page shows 47 of the 144"
-        << QStringList{"FAN Min, FAN Max for 7 in.: IFGC Table 504.3(1), NFPA 54 Table 13.2(a), "
+        << QStringList{"FAN Min and FAN Max for 7 in.: IFGC Table 504.3(1), NFPA 54 Table 13.2(a), "
                        "vent connector capacity",
                        "NAT Max for this vent: IFGC Table 504.3(1), NFPA 54 Table 13.2(a), "
                        "vent connector capacity"}
         << 2 + 2;
     QTest::newRow("swcvChart") << opener<swcvChart>() << "This page shows 49 of the 120"
-                               << QStringList{"FAN+FAN, FAN+NAT for 8 in.: IFGC Table 504.3(2), NFPA 54 Table "
+                               << QStringList{"FAN+FAN and FAN+NAT for 8 in.: IFGC Table 504.3(2), NFPA 54 Table "
                                               "13.2(b), common vent capacity",
                                               "NAT+NAT for 4, 5, 7 and 8 in.: IFGC Table 504.3(2), NFPA 54 Table "
                                               "13.2(b), common vent capacity"}

@@ -42,8 +42,9 @@ void tst_fan_sizer_screens::readMe() {
     FLUMORA_TAP(f, "fanSizer");
     QCOMPARE(f.title(), QString("Evervex Read Me"));
     const QString readMe = f.find<QLabel>("txtReadMe")->text();
-    for (const char* rule : {"one tenth", "64 sq in.", "one eighth", "Sources:", "Lake Forest IL code §9-118"})
+    for (const char* rule : {"one tenth", "64 sq in.", "one eighth"})
         QVERIFY2(readMe.contains(QString::fromUtf8(rule)), rule);
+    QVERIFY(f.find<QLabel>("lblSources")->text().startsWith(QString::fromUtf8("Sources: Lake Forest IL code §9-118")));
     QVERIFY(!f.find<QWidget>("button1"));
     QVERIFY(!f.find<QWidget>("visitus"));
     f.pressMenu();

@@ -284,13 +284,13 @@ void Diagrams::pinchThroughTheGestureFramework() {
 }
 
 void Diagrams::dynamicLoadingWritesTheTextOfTheDisplayShape() {
+    Fixture f;
     const QString advice = DynamicLoading::adviceText();
     QCOMPARE(advice.size(), 189);
     QCOMPARE(advice.split(QStringLiteral("\n \n")).size(), 3);
     QVERIFY(advice.split(QStringLiteral("\n \n")).first().endsWith(QLatin1Char(':')));
     QVERIFY(advice.contains(QStringLiteral("LEEward")) && advice.contains(QStringLiteral("WINDward")));
 
-    Fixture f;
     f.start();
     f.navigator().push<DynamicLoading>();
     Fixture::settle();

@@ -19,6 +19,9 @@ private slots:
     void fixSectionsHaveTheirAdvice_data();
     void fixSectionsHaveTheirAdvice();
     void documentsUseTheirEntities();
+    void noWordingThatCouldMislead_data();
+    void noWordingThatCouldMislead();
+    void oilFittingsCarryNoUnsourcedFigures();
 
 private:
     // The guide's page text as the app installs it.
@@ -295,6 +298,43 @@ void GuideDocuments::documentsUseTheirEntities() {
         QVERIFY(doc.contains(QStringLiteral("&rsquo;")) && doc.contains(QStringLiteral("&nbsp;")));
     }
     QVERIFY(document("DUGOil").contains(QStringLiteral("&ldquo;")));
+}
+
+void GuideDocuments::noWordingThatCouldMislead_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("gone");
+    QTest::addColumn<QString>("instead");
+    QTest::newRow("chimney as a vent") << "DUGChimneys" << QString::fromUtf8("Any chimney can do a vent’s job")
+                                       << "only with a liner of the right kind and size";
+    QTest::newRow("galvanized for oil") << "DUGChimneys"
+                                        << "galvanized, B or L pipe for gas and oil"
+                                        << "L pipe for the oil appliances approved for it";
+    QTest::newRow("walls") << "DUGChimneys"
+                           << "Never run it through a wall"
+                           << "wall pass-through systems";
+    QTest::newRow("power venter feet") << "DUGOil"
+                                       << "the feet Field Controls adds"
+                                       << "no rule for natural-draft oil connectors";
+}
+
+void GuideDocuments::noWordingThatCouldMislead() {
+    QFETCH(QString, page);
+    QFETCH(QString, gone);
+    QFETCH(QString, instead);
+    const QString doc = document(page.toLatin1().constData());
+    QVERIFY(!doc.contains(gone));
+    QVERIFY(doc.contains(instead));
+}
+
+void GuideDocuments::oilFittingsCarryNoUnsourcedFigures() {
+    const QString doc = document("DUGOil");
+    const int at = doc.indexOf(QStringLiteral("<table border=\"0\" align=\"center\" cellpadding=\"0\""),
+                               doc.indexOf(QStringLiteral("How Many Feet of Run")));
+    const QList<QStringList> rows = tableAt(doc, at);
+    QCOMPARE(rows.size(), 6);
+    for (int r = 1; r < rows.size(); ++r)
+        for (int c = 1; c < rows[r].size(); ++c)
+            QVERIFY2(plain(rows[r][c].section('|', 1)).startsWith(QStringLiteral("See chart")), qPrintable(rows[r][c]));
 }
 
 QTEST_APPLESS_MAIN(GuideDocuments)

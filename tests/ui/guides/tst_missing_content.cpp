@@ -5,6 +5,8 @@
 #include "ui/calculators/swcvChart.h"
 #include "ui/guides/DUGOil.h"
 #include "ui/guides/PoorDraft.h"
+#include "ui/references/CO.h"
+#include "ui/references/codes.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,6 +15,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include <functional>
 
@@ -48,8 +51,13 @@ bool MissingContent::copyInstallFolder(const QString& to) {
 }
 
 QString MissingContent::shownText(Fixture& f) {
+    if (auto* sources = f.find<QLabel>(QStringLiteral("lblSources"));
+        sources && !sources->text().startsWith("Sources:"))
+        return sources->text();
     if (auto* web = f.app().window().findChild<WebView*>(QStringLiteral("swv")))
         return web->toPlainText();
+    if (auto* area = f.find<QTextBrowser>(QStringLiteral("coText")))
+        return area->toPlainText();
     for (const char* id : {"txtPage", "lblChartError"})
         if (auto* label = f.find<QLabel>(QString::fromLatin1(id)))
             return label->text();
@@ -72,6 +80,12 @@ void MissingContent::missingContentIsShownAndLogged_data() {
                                  << QByteArray(R"([{"screen": "swcvChart", "title": "Single Wall Connector",
                                        "table": "CommonSingleWall", "diameters": [4], "description": "x"}])")
                                  << opener<sasw34Chart>() << "no usable entry for sasw34Chart";
+    QTest::newRow("reference table") << "pages/CO.json" << QByteArray() << opener<CO>() << "pages/CO.json is missing";
+    QTest::newRow("damaged table") << "pages/CO.json" << QByteArray("{}") << opener<CO>() << "pages/CO.json is damaged";
+    QTest::newRow("code references") << "pages/codes.json" << QByteArray() << opener<codes>()
+                                     << "pages/codes.json is missing";
+    QTest::newRow("sources") << "pages/sources.json" << QByteArray(R"({"TooHot": "Hitzer."})") << opener<PoorDraft>()
+                             << "pages/sources.json has none for PoorDraft";
     QTest::newRow("unknown table") << "charts/capacity-charts.json"
                                    << QByteArray(R"([{"screen": "swcvChart", "title": "Single Wall Connector",
                                          "table": "Common", "diameters": [4], "description": "x"}])")
@@ -98,7 +112,8 @@ void MissingContent::missingContentIsShownAndLogged() {
         Fixture f;
         qputenv("FLUMORA_TEST_INSTALL_ROOT", builtRoot);
         f.start();
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("flumora.content|cannot read|gives no")));
+        QTest::ignoreMessage(QtCriticalMsg,
+                             QRegularExpression(QStringLiteral("cannot read|gives no|names no|not a list")));
         open(f.navigator());
         Fixture::settle();
         const QString text = shownText(f);

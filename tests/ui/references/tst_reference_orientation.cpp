@@ -1,15 +1,17 @@
 #include "ReferenceTestHelpers.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/ViewChrome.h"
-#include "ui/references/ChartPicture.h"
 #include "ui/references/alloys.h"
 
 #include <QLayout>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QTextList>
+#include <QTextTable>
 
 using namespace ReferenceTests;
 
@@ -107,25 +109,45 @@ void ReferenceOrientation::ovalChartFollowsTheDevice() {
     Fixture f;
     f.start();
     QVERIFY(openEntry(f, 13));
-    auto visibleChart = [&f] {
-        for (auto* chart : f.current()->findChildren<ChartPicture*>("ovalChart"))
-            if (chart->isVisible())
-                return chart;
-        return static_cast<ChartPicture*>(nullptr);
+    auto visibleTable = [&f] {
+        for (auto* table : f.current()->findChildren<QTextBrowser*>("ovalTable"))
+            if (table->isVisible())
+                return table;
+        return static_cast<QTextBrowser*>(nullptr);
     };
-    ChartPicture* upright = visibleChart();
+    QTextBrowser* upright = visibleTable();
     QVERIFY(upright);
-    QCOMPARE(upright->widthShare(), 0.9);
     QCOMPARE(upright->parentWidget()->layout()->contentsMargins().top(), 20);
-    QVERIFY(!upright->pixmap().isNull());
-    QCOMPARE(upright->pixmap().width(), qRound(upright->width() * 0.9));
+    // A real table, with text at the page's size: one row per oval size of the eight round liners.
+    QTextTable* table = nullptr;
+    for (QTextFrame* frame : upright->document()->rootFrame()->childFrames())
+        if (auto* found = qobject_cast<QTextTable*>(frame))
+            table = found;
+    QVERIFY(table);
+    QCOMPARE(table->columns(), 4);
+    QCOMPARE(table->rows(), 1 + 24);
+    QVERIFY(upright->font().pixelSize() >= 14);
+    const auto cellText = [table](int row, int column) {
+        const QTextTableCell cell = table->cellAt(row, column);
+        QTextCursor cursor = cell.firstCursorPosition();
+        cursor.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+        return cursor.selectedText();
+    };
+    // Hand-checked: an 8 in. liner (circumference 25.13 in.) squeezed to 5.5 in. wide is
+    // 5.5 + 1.5708 x 2.5 = 9.43 in. long, with 23.76 + 5.5 x 3.93 = 45.4 sq in. of area.
+    int row = -1;
+    for (int r = 1; r < table->rows(); ++r)
+        if (cellText(r, 2) == QString::fromUtf8("5.5\u00A0×\u00A09.43"))
+            row = r;
+    QVERIFY(row > 0);
+    QCOMPARE(cellText(row, 3), QStringLiteral("45.4"));
+    QCOMPARE(cellText(1, 0), QStringLiteral("3"));
+    QCOMPARE(cellText(1, 1), QStringLiteral("7.1"));
 
     turn(f, true);
-    ChartPicture* sideways = visibleChart();
+    QTextBrowser* sideways = visibleTable();
     QVERIFY(sideways && sideways != upright);
-    QCOMPARE(sideways->widthShare(), 1.0);
-    QCOMPARE(sideways->pixmap().width(), sideways->width());
-    QCOMPARE(sideways->alignment() & Qt::AlignVCenter, Qt::AlignVCenter);
+    QCOMPARE(sideways->parentWidget()->layout()->contentsMargins().top(), 0);
 }
 
 void ReferenceOrientation::carbonMonoxidePageIsTheSameBothWays() {

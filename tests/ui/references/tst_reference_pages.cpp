@@ -1,20 +1,57 @@
 #include "ReferenceTestHelpers.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/ViewChrome.h"
+#include "ui/calculators/SSEInfo.h"
+#include "ui/calculators/exhaustoDesc.h"
+#include "ui/calculators/oilLiningCharts.h"
+#include "ui/guides/DUGChimneys.h"
+#include "ui/guides/DUGFix.h"
+#include "ui/guides/DUGOil.h"
+#include "ui/guides/FuelProblems.h"
+#include "ui/guides/MainHomeView.h"
+#include "ui/guides/PoorDraft.h"
+#include "ui/references/CO.h"
+#include "ui/references/CodeDetails.h"
+#include "ui/references/CoveragesInfo.h"
+#include "ui/references/alloys.h"
+#include "ui/references/appliances.h"
+#include "ui/references/clearances.h"
+#include "ui/references/codes.h"
+#include "ui/references/coverages.h"
 #include "ui/references/diameters.h"
+#include "ui/references/fuelBTUs.h"
+#include "ui/references/gauges.h"
+#include "ui/references/levels.h"
+#include "ui/references/mortar/mortarDetail.h"
+#include "ui/references/mortar/mortarMain.h"
+#include "ui/references/offset.h"
+#include "ui/references/ovals.h"
+#include "ui/references/tepl/TeplMain.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+
+#include <functional>
 
 #include <cmath>
 
 using namespace ReferenceTests;
 
+using Opener = std::function<void(Navigator&)>;
+Q_DECLARE_METATYPE(Opener)
+
 // Each page pings once per creation: on opening, again after a screen above it is popped, and
 // never when the device is turned.
 class ReferencePages : public QObject {
     Q_OBJECT
+private:
+    template <class P> static Opener opener() {
+        return [](Navigator& navigator) { navigator.push<P>(); };
+    }
+
 private slots:
     void pagePingsOnCreationOnly_data();
     void pagePingsOnCreationOnly();
@@ -30,6 +67,8 @@ private slots:
     void statisticsButtonOpensTheFuelStatistics();
     void whiteBackgroundPages_data();
     void whiteBackgroundPages();
+    void pagesEndWithTheirSources_data();
+    void pagesEndWithTheirSources();
 };
 
 void ReferencePages::pagePingsOnCreationOnly_data() {
@@ -67,7 +106,7 @@ void ReferencePages::pagePingsOnCreationOnly_data() {
     QTest::newRow("coverages") << 12 << "Chemical Coverages and Application Information"
                                << "Chemical Coverages"
                                << "row";
-    QTest::newRow("ovals") << 13 << QString::fromUtf8("Ovalizing Chart By Ventinox®") << "Liner Ovalizing"
+    QTest::newRow("ovals") << 13 << QString::fromUtf8("Liner Ovalizing Chart (calculated)") << "Liner Ovalizing"
                            << "about";
     QTest::newRow("fuels") << 14 << "Btus / Fuel Type"
                            << "Fuel BTUs Chart"
@@ -170,7 +209,10 @@ void ReferencePages::everyCodeReferenceOpensItsDetails() {
         QCOMPARE(f.title(), QStringLiteral("Code Details"));
         QCOMPARE(f.current()->data(), rows.at(i));
         QCOMPARE(f.find<QLabel>("codeName")->text(), rows.at(i).value("sName").toString());
-        QCOMPARE(f.find<QTextBrowser>("detail")->toPlainText(), rows.at(i).value("sText").toString());
+        QTextDocument shown;
+        shown.setHtml(rows.at(i).value("sText").toString());
+        QCOMPARE(f.find<QTextBrowser>("detail")->toPlainText(), shown.toPlainText());
+        QVERIFY(!shown.toPlainText().contains(QStringLiteral("\u2022")));
         f.pressBack();
         QCOMPARE(f.find<ItemList>("mainCodeList")->rows(), rows);
     }
@@ -293,6 +335,61 @@ void ReferencePages::whiteBackgroundPages() {
         QVERIFY(f.find<QWidget>("myBC")->isVisible());
     if (index == 2)
         QVERIFY(f.find<QWidget>("panel")->isVisible());
+}
+
+void ReferencePages::pagesEndWithTheirSources_data() {
+    QTest::addColumn<Opener>("open");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("levels") << opener<levels>() << QString::fromUtf8("NFPA 211");
+    QTest::newRow("alloys") << opener<alloys>() << QString::fromUtf8("ASTM A312");
+    QTest::newRow("CO") << opener<CO>() << QString::fromUtf8("UL 2034");
+    QTest::newRow("gauges") << opener<gauges>() << QString::fromUtf8("IRC Table M1803.3.1");
+    QTest::newRow("mortarMain") << opener<mortarMain>() << QString::fromUtf8("no public table");
+    QTest::newRow("mortarDetail") << opener<mortarDetail>() << QString::fromUtf8("no public table");
+    QTest::newRow("coverages") << opener<coverages>() << QString::fromUtf8("no public source");
+    QTest::newRow("CoveragesInfo") << opener<CoveragesInfo>() << QString::fromUtf8("no public source");
+    QTest::newRow("codes") << opener<codes>() << QString::fromUtf8("IRC R1001");
+    QTest::newRow("CodeDetails") << opener<CodeDetails>() << QString::fromUtf8("code section");
+    QTest::newRow("clearances") << opener<clearances>() << QString::fromUtf8("IRC R1003.18");
+    QTest::newRow("appliances") << opener<appliances>() << QString::fromUtf8("IFGC");
+    QTest::newRow("TeplMain") << opener<TeplMain>() << QString::fromUtf8("Quadra-Fire");
+    QTest::newRow("fuelBTUs") << opener<fuelBTUs>() << QString::fromUtf8("EIA");
+    QTest::newRow("offset") << opener<offset>() << QString::fromUtf8("DuraTech");
+    QTest::newRow("diameters") << opener<diameters>() << QString::fromUtf8("π × d² ÷ 4");
+    QTest::newRow("ovals") << opener<ovals>() << QString::fromUtf8("stadium model");
+    QTest::newRow("exhaustoDesc") << opener<exhaustoDesc>() << QString::fromUtf8("Lake Forest IL code §9-118");
+    QTest::newRow("oilLiningCharts") << opener<oilLiningCharts>() << QString::fromUtf8("NFPA 31 annex");
+    QTest::newRow("SSEInfo") << opener<SSEInfo>() << QString::fromUtf8("rating plate");
+    QTest::newRow("MainHomeView") << opener<MainHomeView>() << QString::fromUtf8("stove makers");
+    QTest::newRow("PoorDraft") << opener<PoorDraft>() << QString::fromUtf8("Hitzer and Drolet");
+    QTest::newRow("FuelProblems") << opener<FuelProblems>() << QString::fromUtf8("University of Kentucky");
+    QTest::newRow("DUGChimneys") << opener<DUGChimneys>() << QString::fromUtf8("NFPA 211");
+    QTest::newRow("DUGOil") << opener<DUGOil>() << QString::fromUtf8("Beckett SF burner manual");
+    QTest::newRow("DUGFix") << opener<DUGFix>() << QString::fromUtf8("Beckett SF burner manual");
+}
+
+// Every page that states a figure ends with the line naming where its figures come from.
+void ReferencePages::pagesEndWithTheirSources() {
+    QFETCH(Opener, open);
+    QFETCH(QString, source);
+    Fixture f;
+    f.start();
+    open(f.navigator());
+    Fixture::settle();
+    // A guide's web view ends its document with the line.
+    if (auto* web = f.app().window().findChild<QTextBrowser*>(QStringLiteral("swv"))) {
+        const QString last = web->document()->lastBlock().text();
+        QVERIFY2(last.startsWith(QStringLiteral("Sources: ")) && last.contains(source), qPrintable(last));
+        return;
+    }
+    auto* sources = f.find<QLabel>("lblSources");
+    QVERIFY(sources && sources->isVisible());
+    QVERIFY2(sources->text().startsWith(QStringLiteral("Sources: ")), qPrintable(sources->text()));
+    QVERIFY2(sources->text().contains(source), qPrintable(sources->text()));
+    // Nothing of the page's own content stands below it.
+    for (QWidget* sibling : sources->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (sibling != sources && sibling->isVisible())
+            QVERIFY2(sibling->geometry().bottom() < sources->geometry().top(), qPrintable(sibling->objectName()));
 }
 
 QTEST_MAIN(ReferencePages)

@@ -45,7 +45,7 @@ void ReferencesMenu::entryOpensItsScreen_data() {
                                << "Duratech Offset Chart with Graphics";
     QTest::newRow("12 coverages") << 12 << "coverages"
                                   << "Chemical Coverages and Application Information";
-    QTest::newRow("13 ovals") << 13 << "ovals" << QString::fromUtf8("Ovalizing Chart By Ventinox®");
+    QTest::newRow("13 ovals") << 13 << "ovals" << QString::fromUtf8("Liner Ovalizing Chart (calculated)");
     QTest::newRow("14 fuels") << 14 << "fuelBTUs"
                               << "Btus / Fuel Type";
     QTest::newRow("15 mortar") << 15 << "mortarMain"

@@ -4,6 +4,7 @@
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/SourcesLine.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -36,6 +37,7 @@ mortarDetail::mortarDetail() {
         page->column()->addWidget(value);
         page->column()->addSpacing(8);
     }
+    page->column()->addWidget(SourcesLine::make(QStringLiteral("mortarDetail")));
     page->column()->addStretch(1);
     addElement(page);
 }
