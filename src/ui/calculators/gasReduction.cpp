@@ -65,8 +65,9 @@ gasReduction::gasReduction()
     connect(m_slider45, &QSlider::valueChanged, this, &gasReduction::hslider2_changeHandler);
 
     m_ckLiner->setObjectName(QStringLiteral("ckLiner"));
-    // A tap toggles the box on its text or its mark; a 48 px mark makes that area the row's full height.
-    m_ckLiner->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 48px; height: 48px; }"));
+    // A tap toggles the box on its text or its mark; a 48 px mark, with no margin round it, makes that
+    // area the row's full height.
+    m_ckLiner->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 48px; height: 48px; margin: 0; }"));
     connect(m_ckLiner, &QCheckBox::clicked, this, &gasReduction::generateBTUS);
     // Only as wide as its mark and text, so that no part of the row ignores a tap.
     page->column()->addWidget(m_ckLiner, 0, Qt::AlignLeft);
