@@ -65,9 +65,12 @@ gasReduction::gasReduction()
     connect(m_slider45, &QSlider::valueChanged, this, &gasReduction::hslider2_changeHandler);
 
     m_ckLiner->setObjectName(QStringLiteral("ckLiner"));
-    m_ckLiner->setMinimumHeight(48);
+    // A tap toggles the box on its text or its mark; a 48 px mark, with no margin round it, makes that
+    // area the row's full height.
+    m_ckLiner->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: 48px; height: 48px; margin: 0; }"));
     connect(m_ckLiner, &QCheckBox::clicked, this, &gasReduction::generateBTUS);
-    page->column()->addWidget(m_ckLiner);
+    // Only as wide as its mark and text, so that no part of the row ignores a tap.
+    page->column()->addWidget(m_ckLiner, 0, Qt::AlignLeft);
 
     page->column()->addWidget(new QLabel(QStringLiteral("Capacity left after the fittings and liner (BTU/h):")));
     m_txtAfter->setObjectName(QStringLiteral("txtAfter"));
@@ -76,8 +79,10 @@ gasReduction::gasReduction()
     page->column()->addWidget(m_txtAfter);
     auto* rule = new QLabel(QStringLiteral("The appliance's input must not exceed the reduced capacity."));
     rule->setObjectName(QStringLiteral("lblRule"));
-    rule->setWordWrap(true);
     page->column()->addWidget(rule);
+    // Captions wrap, so that none of them widens the column past a narrow phone.
+    for (QLabel* label : page->content()->findChildren<QLabel*>())
+        label->setWordWrap(true);
     page->column()->addStretch(1);
     addElement(page);
 }

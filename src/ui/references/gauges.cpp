@@ -1,6 +1,7 @@
 #include "ui/references/gauges.h"
 
 #include "platform/controls/ItemList.h"
+#include "platform/controls/Page.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/SourcesLine.h"
@@ -9,13 +10,21 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+namespace {
+// Three wrapped lines of the answer, with the area's padding and frame.
+constexpr int answerHeight = 3 * 26 + 2 * 8 + 2 * 4 + 2;
+} // namespace
+
 gauges::gauges()
     : m_lstPipes(new ItemList)
     , m_lblSize(ReferenceText::makeTextArea(QStringLiteral("lblSize"))) {
     setTitle(QStringLiteral("Metal Gauge SINGLE-WALL METAL PIPE CONNECTORS"));
     Chrome::standard(this);
 
-    auto* column = ReferenceText::addColumnPage(this);
+    // The page scrolls, so that turned on its side the list and the answer keep their heights.
+    auto* page = new Page;
+    addElement(page);
+    QVBoxLayout* column = page->column();
     m_lstPipes->setObjectName(QStringLiteral("lstPipes"));
     m_lstPipes->setRows(gaugeList());
     m_lstPipes->setFixedHeight(3 * 58 + 4);
@@ -23,6 +32,7 @@ gauges::gauges()
     column->addWidget(m_lstPipes);
     m_lblSize->setPlainText(QStringLiteral("Choose the pipe diameter above to see the lightest gauge allowed."));
     m_lblSize->setStyleSheet(m_lblSize->styleSheet() + QStringLiteral("QTextBrowser { font-size: 22px; }"));
+    m_lblSize->setMinimumHeight(answerHeight);
     column->addWidget(m_lblSize, 1);
     auto* note = ReferenceText::makeLabel(QStringLiteral(
         "The lower the gauge number, the thicker the metal. The rows follow the residential code's table for "

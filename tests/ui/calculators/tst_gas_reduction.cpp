@@ -51,6 +51,8 @@ private slots:
     void workedExamples_data();
     void workedExamples();
     void editsWaitForASliderOrTheBox();
+    void anyPointOfTheLinerRowTakesATap_data();
+    void anyPointOfTheLinerRowTakesATap();
     void slidersShowTheirCounts();
     void labelsSpeakOfTheVentCapacity();
 };
@@ -154,6 +156,34 @@ void tst_gas_reduction::editsWaitForASliderOrTheBox() {
     QCOMPARE(after(f), QString("100000"));
     slideTo(f, "slider45", 2);
     QCOMPARE(after(f), QString("45000"));
+}
+
+void tst_gas_reduction::anyPointOfTheLinerRowTakesATap_data() {
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<Qt::Corner>("corner");
+    QTest::newRow("phone, top left") << QSize(360, 640) << Qt::TopLeftCorner;
+    QTest::newRow("phone, bottom right") << QSize(360, 640) << Qt::BottomRightCorner;
+    QTest::newRow("turned, top right") << QSize(800, 480) << Qt::TopRightCorner;
+    QTest::newRow("turned, bottom left") << QSize(800, 480) << Qt::BottomLeftCorner;
+}
+
+void tst_gas_reduction::anyPointOfTheLinerRowTakesATap() {
+    QFETCH(QSize, window);
+    QFETCH(Qt::Corner, corner);
+    Fixture f;
+    f.start();
+    f.app().window().resize(window);
+    openCalculator(f);
+    QVERIFY(f.type("txtBTUS", "100"));
+    auto* box = f.find<QCheckBox>("ckLiner");
+    QVERIFY(box->height() >= 48);
+    const QRect inner = box->rect().adjusted(2, 2, -2, -2);
+    // In the order of Qt::Corner.
+    const QPoint corners[] = {inner.topLeft(), inner.topRight(), inner.bottomLeft(), inner.bottomRight()};
+    QTest::mouseClick(box, Qt::LeftButton, {}, corners[corner]);
+    Fixture::settle();
+    QVERIFY(box->isChecked());
+    QCOMPARE(after(f), QString("80000"));
 }
 
 void tst_gas_reduction::slidersShowTheirCounts() {

@@ -182,9 +182,14 @@ struct Placed {
     QRect visible; // the part that shows
 };
 
-bool scrollsSideways(const QWidget* viewport) {
-    auto* area = qobject_cast<const QAbstractScrollArea*>(viewport->parentWidget());
-    return area && area->property("scrollsSideways").toBool();
+// Picture strips that the user scrolls sideways on purpose, as screen/scroller: the fireplace
+// kinds, which the screen's slider moves along.
+const QStringList sidewaysStrips{QStringLiteral("fireplaceSelector/selector")};
+
+bool scrollsSideways(const QAbstractScrollArea* area, const QWidget* view) {
+    const QString strip =
+        QStringLiteral("%1/%2").arg(QString::fromLatin1(view->metaObject()->className()), area->objectName());
+    return area->property("scrollsSideways").toBool() || sidewaysStrips.contains(strip);
 }
 
 // Narrows `room` to `r` across, and down as well unless the room may scroll.
@@ -208,7 +213,7 @@ Placed place(QWidget* w, QWidget* view) {
         p.visible &= r;
         auto* area = qobject_cast<QAbstractScrollArea*>(holder->parentWidget());
         const bool viewport = area && area->viewport() == holder;
-        sideways = sideways || (viewport && scrollsSideways(holder));
+        sideways = sideways || (viewport && scrollsSideways(area, view));
         if (!sideways)
             narrow(p.allowed, r, scrolls || viewport);
         scrolls = scrolls || viewport;
