@@ -11,6 +11,6 @@ QString assetPath(const QString& relative);
 QPixmap assetPixmap(const QString& relative);
 QIcon assetIcon(const QString& relative);
 
-// A centred label showing a picture from the install folder scaled to the given width
-// (nothing shown when the picture is missing).
+// A centred label showing a picture from the install folder scaled to the given width, or
+// narrower when the label has less room (nothing shown when the picture is missing).
 QLabel* pictureLabel(const QString& relative, int width);

@@ -42,7 +42,7 @@ QLabel { color: #1B1B1B; }
 QLabel[secondary="true"] { color: #4A4A4A; font-size: 14px; }
 QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
-QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; margin: 8px 8px 8px 0; }
 QSlider { min-height: 48px; }
 QSlider::groove:horizontal { height: 8px; background: #D6D0C6; border-radius: 4px; }
 QSlider::sub-page:horizontal { height: 8px; background: #0B5CAD; border-radius: 4px; }
@@ -70,6 +70,18 @@ public:
         if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
             return option->rect;
         return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 32;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

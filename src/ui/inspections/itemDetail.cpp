@@ -4,8 +4,10 @@
 #include "core/inspections/PhotoImages.h"
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
+#include "platform/controls/ButtonRow.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -22,6 +24,7 @@
 
 namespace {
 const int busySide = 200;
+const int largestPhotoSide = 300;
 
 QList<Record> resultRows() {
     QList<Record> rows;
@@ -44,11 +47,9 @@ itemDetail::itemDetail() {
 
     auto* page = new Page;
     QVBoxLayout* column = page->column();
-    auto* lblPart = new QLabel;
+    auto* lblPart = new WrapLabel;
     lblPart->setObjectName(QStringLiteral("lblPart"));
     lblPart->setProperty("heading", true);
-    lblPart->setWordWrap(true);
-    lblPart->setTextFormat(Qt::PlainText);
     column->addWidget(lblPart);
 
     column->addWidget(new QLabel(QStringLiteral("Result:")));
@@ -58,7 +59,7 @@ itemDetail::itemDetail() {
     column->addWidget(new QLabel(QStringLiteral("Notes:")));
     m_taNotes = new QPlainTextEdit;
     m_taNotes->setObjectName(QStringLiteral("taNotes"));
-    m_taNotes->setMinimumHeight(120);
+    m_taNotes->setFixedHeight(120);
     column->addWidget(m_taNotes);
 
     m_picGroup = new QWidget;
@@ -70,7 +71,7 @@ itemDetail::itemDetail() {
     m_imageProblem->setAlignment(Qt::AlignCenter);
     m_imageProblem->setStyleSheet(QStringLiteral("background: #EEEAE4; border: 1px solid #D6D0C6;"));
     picLayout->addWidget(m_imageProblem, 0, Qt::AlignHCenter);
-    column->addWidget(m_picGroup);
+    column->addWidget(m_picGroup, 0, Qt::AlignHCenter);
 
     auto* photoButtons = new QGridLayout;
     m_btnImage = photoButton(QStringLiteral("btnImage"), QStringLiteral("Camera"));
@@ -89,15 +90,15 @@ itemDetail::itemDetail() {
     enablePhotoButtons(false);
 
     column->addSpacing(8);
-    auto* buttons = new QGridLayout;
+    auto* buttons = new ButtonRow;
     auto* btnCancel = photoButton(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     auto* btnSave = photoButton(QStringLiteral("btnSave"), QStringLiteral("Save"));
     makePrimary(btnSave);
     connect(btnCancel, &QPushButton::clicked, this, &itemDetail::button1_clickHandler);
     connect(btnSave, &QPushButton::clicked, this, &itemDetail::NextBtn_clickHandler);
-    buttons->addWidget(btnCancel, 0, 0);
-    buttons->addWidget(btnSave, 0, 1);
-    column->addLayout(buttons);
+    buttons->addButton(btnCancel);
+    buttons->addButton(btnSave);
+    column->addWidget(buttons);
     column->addStretch(1);
     addElement(page);
 }
@@ -122,8 +123,10 @@ void itemDetail::init() {
         m_storedName = image.isNull() ? QString() : image.toString();
     }
 
-    const int side = m_picGroup->width() > 0 ? m_picGroup->width() : 300;
-    m_imageProblem->setFixedSize(side, side);
+    // The photo area is square, as wide as the photo group, which fits the narrowest phone.
+    const int side = qMin(largestPhotoSide, width() > 0 ? width() - 24 : largestPhotoSide);
+    m_picGroup->setFixedWidth(side);
+    m_imageProblem->setFixedSize(m_picGroup->width(), m_picGroup->width());
     showStoredPhoto();
     m_btnImage->setEnabled(Application::instance()->services().mediaPicker->hasCamera());
 }

@@ -344,7 +344,13 @@ QStringList cutProblems(QWidget* w) {
                         .arg(label->sizeHint().width())
                         .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height())};
     }
-    if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
+    if (auto* button = qobject_cast<QPushButton*>(w); button && button->hasHeightForWidth()) {
+        if (button->heightForWidth(button->width()) > button->height() + 1)
+            return {QStringLiteral("%1: caption cut (%2 high, %3 needed)")
+                        .arg(describe(w))
+                        .arg(button->height())
+                        .arg(button->heightForWidth(button->width()))};
+    } else if (button && !button->text().isEmpty()) {
         const int needed = button->fontMetrics().horizontalAdvance(button->text());
         if (needed > button->contentsRect().width())
             return {QStringLiteral("%1: caption cut (%2 wide, %3 needed)")
@@ -370,6 +376,16 @@ QStringList layoutProblems(View* view) {
             continue;
         shown << p;
         problems << targetProblems(w, p.full) << cutProblems(w);
+    }
+    // A page that is wider than its view hides its right-hand side: it does not scroll sideways.
+    for (QScrollArea* area : view->findChildren<QScrollArea*>()) {
+        if (!area->isVisible() || !area->widget() || area->property("scrollsSideways").toBool())
+            continue;
+        if (area->widget()->width() > area->viewport()->width() + 1)
+            problems << QStringLiteral("%1: content %2 wide in a view %3 wide")
+                            .arg(describe(area))
+                            .arg(area->widget()->width())
+                            .arg(area->viewport()->width());
     }
     for (QWidget* w : std::as_const(overlays)) {
         const Placed p = place(w, view);
