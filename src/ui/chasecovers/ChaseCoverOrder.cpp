@@ -3,6 +3,7 @@
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -33,7 +34,7 @@ QString companyBlock(const Record& company) {
 
 ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     : m_member(member)
-    , m_lblcompanyInfo(new QLabel)
+    , m_lblcompanyInfo(new WrapLabel)
     , m_rStainless(new QRadioButton(QStringLiteral("Stainless Steel")))
     , m_rGalv(new QRadioButton(QStringLiteral("Galvanized Steel")))
     , m_chkPickUp(new QCheckBox(QStringLiteral("I will pick the cover up")))
@@ -49,8 +50,6 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     orderFrom->setProperty("secondary", true);
     column->addWidget(orderFrom);
     m_lblcompanyInfo->setObjectName(QStringLiteral("lblcompanyInfo"));
-    m_lblcompanyInfo->setTextFormat(Qt::PlainText);
-    m_lblcompanyInfo->setWordWrap(true);
     column->addWidget(m_lblcompanyInfo);
     auto* btnNewCompany = new QPushButton(QStringLiteral("Company Info"));
     btnNewCompany->setObjectName(QStringLiteral("btnNewCompany"));
