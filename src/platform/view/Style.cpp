@@ -1,5 +1,7 @@
 #include "platform/view/Style.h"
 
+#include "platform/view/Assets.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QProxyStyle>
@@ -8,54 +10,73 @@
 #include <QStyleOption>
 
 QString appStyleSheet() {
-    return QStringLiteral(R"(
+    // Colours by role; {role} stands for the palette's colour of that role.
+    QString sheet = QStringLiteral(R"(
 * { font-family: "DejaVu Sans", "Roboto", sans-serif; }
-QWidget#appWindow { background: #F5F3EF; }
-QWidget[flumoraView="true"] { background: #F5F3EF; color: #1B1B1B; font-size: 18px; }
-QWidget[flumoraView="true"][whiteBack="true"] { background: #FFFFFF; }
-QFrame#actionBar { background: #263238; }
-QLabel#viewTitle { color: #FFFFFF; font-size: 20px; font-weight: bold; line-height: 100%; }
-QPushButton[barButton="true"] { background: transparent; color: #FFFFFF; border: none; font-size: 16px;
+QWidget#appWindow { background: {screen}; }
+QWidget[flumoraView="true"] { background: {screen}; color: {text}; font-size: 18px; }
+QWidget[flumoraView="true"][whiteBack="true"] { background: {white}; }
+QFrame#actionBar { background: {actionBar}; }
+QLabel#viewTitle { color: {white}; font-size: 20px; font-weight: bold; line-height: 100%; }
+QPushButton[barButton="true"] { background: transparent; color: {white}; border: none; font-size: 16px;
     min-width: 56px; min-height: 56px; padding: 0 8px; }
 QPushButton[barButton="true"]:pressed { background: #37474F; }
-QPushButton { background: #E4E0DA; color: #1B1B1B; border: 1px solid #B8B2A8; border-radius: 6px;
+QPushButton { background: {ordinary}; color: {text}; border: 1px solid {ordinaryBorder}; border-radius: 6px;
     min-height: 56px; padding: 0 16px; font-size: 18px; }
 QPushButton:pressed { background: #D2CCC3; }
-QPushButton:focus { border: 2px solid #0B5CAD; }
-QPushButton:disabled { color: #9E9E9E; background: #EEEAE4; }
-QPushButton[role="primary"] { background: #B23A1E; color: #FFFFFF; border: none; }
+QPushButton:focus { border: 2px solid {focus}; }
+QPushButton:disabled { color: {resultNone}; background: {alternateRow}; }
+QPushButton[role="primary"] { background: {primary}; color: {white}; border: none; }
 QPushButton[role="primary"]:pressed { background: #8F2E18; }
-QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: #EEEAE4; color: #9E9E9E; }
-QPushButton[role="destructive"] { background: #8E1B10; color: #FFFFFF; border: none; font-weight: bold; }
-QToolButton[tile="true"] { background: #FFFFFF; color: #1B1B1B; border: 1px solid #D6D0C6; border-radius: 8px;
+QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: {alternateRow}; color: {resultNone}; }
+QPushButton[role="destructive"] { background: {destructive}; color: {white}; border: none; font-weight: bold; }
+QToolButton[tile="true"] { background: {white}; color: {text}; border: 1px solid {cardBorder}; border-radius: 8px;
     font-size: 18px; font-weight: bold; padding: 8px; }
-QToolButton[tile="true"]:pressed { background: #EEEAE4; }
-QToolButton[tile="true"]:focus { border: 2px solid #0B5CAD; }
+QToolButton[tile="true"]:pressed { background: {alternateRow}; }
+QToolButton[tile="true"]:focus { border: 2px solid {focus}; }
 QWidget#viewMenu { background: rgba(0, 0, 0, 90); }
-QWidget#viewMenuPanel { background: #FFFFFF; border-top: 1px solid #D6D0C6; }
-QPushButton[menuItem="true"] { text-align: left; background: #FFFFFF; border: none; border-bottom: 1px solid #D6D0C6;
+QWidget#viewMenuPanel { background: {white}; border-top: 1px solid {cardBorder}; }
+QPushButton[menuItem="true"] { text-align: left; background: {white}; border: none; border-bottom: 1px solid {cardBorder};
     border-radius: 0; font-size: 20px; }
-QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox { background: #FFFFFF; color: #1B1B1B;
-    border: 1px solid #B8B2A8; border-radius: 4px; min-height: 46px; font-size: 18px; padding: 0 8px; }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid #0B5CAD; }
-QLabel { color: #1B1B1B; }
-QLabel[secondary="true"] { color: #4A4A4A; font-size: 14px; }
+QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox { background: {white}; color: {text};
+    border: 1px solid {ordinaryBorder}; border-radius: 4px; min-height: 46px; font-size: 18px; padding: 0 8px; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid {focus}; }
+QLabel { color: {text}; }
+QLabel[secondary="true"] { color: {secondaryText}; font-size: 14px; }
 QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
 QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; margin: 8px 8px 8px 0; }
 QSlider { min-height: 48px; }
-QSlider::groove:horizontal { height: 8px; background: #D6D0C6; border-radius: 4px; }
-QSlider::sub-page:horizontal { height: 8px; background: #0B5CAD; border-radius: 4px; }
-QSlider::handle:horizontal { width: 44px; height: 44px; margin: -20px 0; border-radius: 24px; background: #FFFFFF;
-    border: 2px solid #0B5CAD; }
+QSlider::groove:horizontal { height: 8px; background: {cardBorder}; border-radius: 4px; }
+QSlider::sub-page:horizontal { height: 8px; background: {focus}; border-radius: 4px; }
+QSlider::handle:horizontal { width: 44px; height: 44px; margin: -20px 0; border-radius: 24px; background: {white};
+    border: 2px solid {focus}; }
 QScrollArea { border: none; background: transparent; }
-QListWidget, QListView { background: #FFFFFF; border: 1px solid #D6D0C6; font-size: 20px; }
-QListView::item { min-height: 56px; border-bottom: 1px solid #EEEAE4; }
-QListView::item:selected { background: #DCE8F5; color: #1B1B1B; }
-QHeaderView::section { background: #E4E0DA; color: #1B1B1B; border: none; border-bottom: 1px solid #D6D0C6;
+QListWidget, QListView { background: {white}; border: 1px solid {cardBorder}; font-size: 20px; }
+QListView::item { min-height: 56px; border-bottom: 1px solid {alternateRow}; }
+QListView::item:selected { background: #DCE8F5; color: {text}; }
+QHeaderView::section { background: {ordinary}; color: {text}; border: none; border-bottom: 1px solid {cardBorder};
     padding: 6px; font-size: 16px; font-weight: bold; }
-QTableView { background: #FFFFFF; alternate-background-color: #EEEAE4; gridline-color: #D6D0C6; font-size: 18px; }
+QTableView { background: {white}; alternate-background-color: {alternateRow}; gridline-color: {cardBorder}; font-size: 18px; }
 )");
+    const std::pair<const char*, const char*> roles[] = {
+        {"{screen}", Palette::screen},
+        {"{text}", Palette::text},
+        {"{actionBar}", Palette::actionBar},
+        {"{primary}", Palette::primary},
+        {"{destructive}", Palette::destructive},
+        {"{ordinary}", Palette::ordinary},
+        {"{ordinaryBorder}", Palette::ordinaryBorder},
+        {"{focus}", Palette::focus},
+        {"{cardBorder}", Palette::cardBorder},
+        {"{alternateRow}", Palette::alternateRow},
+        {"{secondaryText}", Palette::secondaryText},
+        {"{resultNone}", Palette::resultNone},
+        {"{white}", Palette::white},
+    };
+    for (const auto& [role, colour] : roles)
+        sheet.replace(QLatin1String(role), QLatin1String(colour));
+    return sheet;
 }
 
 namespace {
@@ -130,5 +151,10 @@ void makePrimary(QPushButton* button) {
 }
 
 void makeDestructive(QPushButton* button) {
+    // A mark of its own besides the darker red, so that it is never taken for the main action.
+    if (button->icon().isNull()) {
+        button->setIcon(assetIcon(QStringLiteral("icons/chrome/delete.png")));
+        button->setIconSize(QSize(24, 24));
+    }
     setRole(button, "destructive");
 }

@@ -31,7 +31,7 @@ inline constexpr const char* resultProblem = "#C62828";
 inline constexpr const char* resultNone = "#9E9E9E";
 } // namespace Palette
 
-// Marks a button as the main action of its screen, or as one that deletes; an icon it already
-// carries is drawn in white on the red fill.
+// Marks a button as the main action of its screen, or as one that deletes (which also carries a
+// waste-bin mark unless it has an icon of its own); an icon is drawn in white on the red fill.
 void makePrimary(QPushButton* button);
 void makeDestructive(QPushButton* button);
