@@ -97,7 +97,7 @@ PartChecklistView::PartChecklistView(int typeIndex)
 void PartChecklistView::useTextSize(int size) {
     m_textSize = size;
     setDefaultTextSize(size);
-    setStyleSheet(QStringLiteral("QLabel, QLineEdit, QPushButton, QListWidget { font-size: %1px; }").arg(size));
+    body()->setStyleSheet(QStringLiteral("QLabel, QLineEdit, QPushButton, QListWidget { font-size: %1px; }").arg(size));
     m_lstParts->setRenderer(partIR2new(size));
 }
 
