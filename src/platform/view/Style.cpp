@@ -3,6 +3,7 @@
 #include "platform/view/Assets.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -44,6 +45,7 @@ QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid {focu
 QLabel { color: {text}; }
 QLabel[secondary="true"] { color: {secondaryText}; font-size: 14px; }
 QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
+QLabel[reason="true"] { color: {secondaryText}; font-size: 16px; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
 QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; margin: 8px 8px 8px 0; }
 QSlider { min-height: 48px; }
@@ -157,4 +159,11 @@ void makeDestructive(QPushButton* button) {
         button->setIconSize(QSize(24, 24));
     }
     setRole(button, "destructive");
+}
+
+void makeReason(QLabel* label) {
+    label->setProperty("reason", true);
+    label->setWordWrap(true);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }

@@ -33,5 +33,10 @@ inline constexpr const char* resultNone = "#9E9E9E";
 
 // Marks a button as the main action of its screen, or as one that deletes (which also carries a
 // waste-bin mark unless it has an icon of its own); an icon is drawn in white on the red fill.
+class QLabel;
+
 void makePrimary(QPushButton* button);
 void makeDestructive(QPushButton* button);
+
+// Marks a label as the plain-words reason beside a control that is unavailable or refused.
+void makeReason(QLabel* label);

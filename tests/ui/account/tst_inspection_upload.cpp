@@ -88,6 +88,8 @@ void InspectionUploadTest::sendsEveryFileAtOnceAndOkCleansUp() {
     QVERIFY(!isShown(f.find("biSending")));
     for (const QString& name : {"MaryAnnSmith.db", "512crown.jpg", "57cap.jpg"})
         QVERIFY2(status(f).contains("\nUploaded File: " + name), qPrintable(name));
+    // The end of the upload is confirmed in words.
+    QVERIFY(status(f).endsWith("\nInspection uploaded."));
 
     // The uploaded database names exactly the uploaded photos.
     const auto requests = f.server().requestsTo(path);
@@ -183,6 +185,7 @@ void InspectionUploadTest::failedUploadIsReportedAndCancelCleansUp() {
     QVERIFY(!f.elementNames().contains("UploadAlert"));
     QVERIFY(!isShown(f.find("btnOk")));
     QVERIFY(!isShown(f.find("biSending")));
+    QVERIFY(!status(f).contains("Inspection uploaded."));
     FLUMORA_TAP(f, "btnCancel");
     QCOMPARE(f.currentClass(), QString("Forms"));
     QVERIFY(packedFiles(f).isEmpty());

@@ -180,6 +180,7 @@ void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     openList(f);
     QVERIFY(QFile::exists(f.privatePath("JobSheets.db")));
     QCOMPARE(f.find<QListWidget>("sheetList")->count(), 0);
+    QVERIFY(f.find<QLabel>("emptyHint")->isVisible());
     QCOMPARE(f.title(), QStringLiteral("Job Sheets"));
     // The main menu's ping and the list's.
     QCOMPARE(jobSheetPings(f, 2), 1);
@@ -189,6 +190,7 @@ void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     f.pressBack();
     FLUMORA_TAP(f, "btnJobInfo");
     QCOMPARE(listLabels(f).size(), 1);
+    QVERIFY(!f.find<QLabel>("emptyHint")->isVisible());
     QVERIFY(listLabels(f).first().contains("Ann Flint"));
     QCOMPARE(jobSheetPings(f, 3), 2);
 }
