@@ -47,7 +47,7 @@ QLabel[secondary="true"] { color: {secondaryText}; font-size: 14px; }
 QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
 QLabel[reason="true"] { color: {secondaryText}; font-size: 16px; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
-QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; margin: 8px 8px 8px 0; }
+QCheckBox::indicator, QRadioButton::indicator { width: 48px; height: 48px; }
 QSlider { min-height: 48px; }
 QSlider::groove:horizontal { height: 8px; background: {cardBorder}; border-radius: 4px; }
 QSlider::sub-page:horizontal { height: 8px; background: {focus}; border-radius: 4px; }
@@ -82,29 +82,50 @@ QTableView { background: {white}; alternate-background-color: {alternateRow}; gr
 }
 
 namespace {
-// Touch-sized hit areas and thin scroll bars that lie over the content, on top of Fusion.
+constexpr qreal markSide = 28;
+
+// Touch-sized check marks and thin scroll bars that lie over the content, on top of Fusion.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        // A tap anywhere on a check box's row, text and margins included, toggles it.
-        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
-            return option->rect;
-        return QProxyStyle::subElementRect(element, option, widget);
-    }
-
-    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
-        switch (metric) {
-        case PM_IndicatorWidth:
-        case PM_IndicatorHeight:
-        case PM_ExclusiveIndicatorWidth:
-        case PM_ExclusiveIndicatorHeight:
-            return 32;
-        default:
-            return QProxyStyle::pixelMetric(metric, option, widget);
+    // A check box or radio button is a 48 px touch square with a 28 px mark in its middle.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
         }
+        const bool on = option->state & State_On;
+        const bool enabled = option->state & State_Enabled;
+        const QColor accent(QString::fromLatin1(enabled ? Palette::focus : Palette::resultNone));
+        const QRectF mark = QRectF(0, 0, markSide, markSide)
+                                .translated(QPointF(option->rect.center()) - QPointF(markSide / 2.0, markSide / 2.0) +
+                                            QPointF(0.5, 0.5));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(on ? accent : QColor(QString::fromLatin1(Palette::secondaryText)), 2));
+        painter->setBrush(on && element == PE_IndicatorCheckBox ? accent : QColor(QString::fromLatin1(Palette::white)));
+        if (element == PE_IndicatorRadioButton) {
+            painter->drawEllipse(mark);
+            if (on) {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(accent);
+                painter->drawEllipse(mark.adjusted(7, 7, -7, -7));
+            }
+        } else {
+            painter->drawRoundedRect(mark, 4, 4);
+            if (on) {
+                QPen tick(QColor(QString::fromLatin1(Palette::white)), 4);
+                tick.setCapStyle(Qt::RoundCap);
+                tick.setJoinStyle(Qt::RoundJoin);
+                painter->setPen(tick);
+                const QPointF o = mark.topLeft();
+                painter->drawPolyline(QPolygonF{o + QPointF(6, 14.5), o + QPointF(11.5, 20), o + QPointF(22, 8.5)});
+            }
+        }
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

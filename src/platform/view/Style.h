@@ -8,7 +8,7 @@ class QPushButton;
 QString appStyleSheet();
 // Sets the body font (18 px) as the default of every control.
 void applyAppFont();
-// Sets the app's widget style: whole-row hit areas for check boxes, thin overlay scroll bars.
+// Sets the app's widget style: touch-sized check boxes and radio buttons, thin overlay scroll bars.
 void applyAppStyle();
 
 namespace Palette {

@@ -29,7 +29,8 @@
 // it shows, and fails when a visible control runs past the window or the area that holds it,
 // when two visible controls overlap (overlays aside), when a touch target is smaller than
 // 48 x 48, or when a text is cut. Screens that still fail are listed in known_failing.txt.
-// FLUMORA_LAYOUT_SHOTS=<folder> saves a picture of every screen at every size.
+// FLUMORA_LAYOUT_SHOTS=<folder> saves a picture of every screen at every size (and of its whole
+// scrolling page).
 namespace {
 
 const int minimumTarget = 48;
@@ -479,6 +480,9 @@ void Layout::everyScreenFitsAPhone() {
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             f.current()->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, screen, tag));
+            // The whole of a scrolling page as well, for what lies below the window.
+            if (auto* page = f.current()->findChild<QScrollArea*>(); page && page->widget())
+                page->widget()->grab().save(QStringLiteral("%1/%2-%3-page.png").arg(shots, screen, tag));
         }
         for (const QString& problem : layoutProblems(f.current()))
             problems << tag + QStringLiteral(": ") + problem;
