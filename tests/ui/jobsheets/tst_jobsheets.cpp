@@ -402,6 +402,14 @@ void JobSheets::emptyFieldToasts() {
     // The later Toast goes just before the earlier one in the element list.
     QCOMPARE(toasts(f), (QStringList{"Make sure Name, Address, and Phone are filled first1",
                                      "Please Fill in the Required Fields"}));
+    // Both can be read: they stand apart, inside the screen.
+    QList<QRect> boxes;
+    for (int i = 0; i < f.current()->numElements(); ++i)
+        if (QWidget* e = f.current()->elementAt(i); e->inherits("Toast"))
+            boxes << QRect(e->mapTo(f.current(), QPoint(0, 0)), e->size());
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(!boxes.at(0).intersects(boxes.at(1)));
+    QVERIFY(f.current()->rect().contains(boxes.at(0)) && f.current()->rect().contains(boxes.at(1)));
     QVERIFY(storedRows(f).isEmpty());
     // The Toasts go after their times: 3000 ms, then 4000 ms.
     Fixture::settle(3300);
