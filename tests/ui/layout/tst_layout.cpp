@@ -352,11 +352,12 @@ QStringList cutProblems(QWidget* w) {
                         .arg(button->height())
                         .arg(button->heightForWidth(button->width()))};
     } else if (button && !button->text().isEmpty()) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > button->contentsRect().width())
+        // The caption with the button's padding and icon, as the style measures it.
+        const int needed = button->sizeHint().width();
+        if (needed > button->width() + 1)
             return {QStringLiteral("%1: caption cut (%2 wide, %3 needed)")
                         .arg(describe(w))
-                        .arg(button->contentsRect().width())
+                        .arg(button->width())
                         .arg(needed)};
     }
     return {};
