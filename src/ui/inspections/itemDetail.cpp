@@ -15,7 +15,7 @@
 #include "ui/shell/Chrome.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -25,12 +25,20 @@
 namespace {
 const int busySide = 200;
 const int largestPhotoSide = 300;
+const int photoButtonWidth = 168;
+const int notesHeight = 104;
 
 QList<Record> resultRows() {
     QList<Record> rows;
     for (const QString& text : Results::all())
         rows.append({{QStringLiteral("label"), text}, {QStringLiteral("data"), text}});
     return rows;
+}
+
+QLabel* caption(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setProperty("secondary", true);
+    return label;
 }
 
 QPushButton* photoButton(const QString& id, const QString& caption) {
@@ -52,14 +60,14 @@ itemDetail::itemDetail() {
     lblPart->setProperty("heading", true);
     column->addWidget(lblPart);
 
-    column->addWidget(new QLabel(QStringLiteral("Result:")));
+    column->addWidget(caption(QStringLiteral("Result:")));
     m_cmboResults = new DropDownList(QStringLiteral("cmboResults"));
     m_cmboResults->setRows(resultRows());
     column->addWidget(m_cmboResults);
-    column->addWidget(new QLabel(QStringLiteral("Notes:")));
+    column->addWidget(caption(QStringLiteral("Notes:")));
     m_taNotes = new QPlainTextEdit;
     m_taNotes->setObjectName(QStringLiteral("taNotes"));
-    m_taNotes->setFixedHeight(120);
+    m_taNotes->setFixedHeight(notesHeight);
     column->addWidget(m_taNotes);
 
     m_picGroup = new QWidget;
@@ -71,9 +79,12 @@ itemDetail::itemDetail() {
     m_imageProblem->setAlignment(Qt::AlignCenter);
     m_imageProblem->setStyleSheet(QStringLiteral("background: #EEEAE4; border: 1px solid #D6D0C6;"));
     picLayout->addWidget(m_imageProblem, 0, Qt::AlignHCenter);
-    column->addWidget(m_picGroup, 0, Qt::AlignHCenter);
 
-    auto* photoButtons = new QGridLayout;
+    // The photo with its four buttons in a column beside it, so that the whole finding, Save
+    // included, fits an upright phone.
+    auto* photoRow = new QHBoxLayout;
+    photoRow->addWidget(m_picGroup, 0, Qt::AlignTop);
+    auto* photoButtons = new QVBoxLayout;
     m_btnImage = photoButton(QStringLiteral("btnImage"), QStringLiteral("Camera"));
     auto* btnGalery = photoButton(QStringLiteral("btnGalery"), QStringLiteral("Gallery"));
     m_btnRotate = photoButton(QStringLiteral("btnRotate"), QStringLiteral("Turn"));
@@ -82,14 +93,15 @@ itemDetail::itemDetail() {
     connect(btnGalery, &QPushButton::clicked, this, &itemDetail::galeryPicture);
     connect(m_btnRotate, &QPushButton::clicked, this, &itemDetail::btnRotate_clickHandler);
     connect(m_btnDelete, &QPushButton::clicked, this, &itemDetail::deletePicture);
-    photoButtons->addWidget(m_btnImage, 0, 0);
-    photoButtons->addWidget(btnGalery, 0, 1);
-    photoButtons->addWidget(m_btnRotate, 1, 0);
-    photoButtons->addWidget(m_btnDelete, 1, 1);
-    column->addLayout(photoButtons);
+    for (QPushButton* button : {m_btnImage, btnGalery, m_btnRotate, m_btnDelete}) {
+        button->setFixedWidth(photoButtonWidth);
+        photoButtons->addWidget(button);
+    }
+    photoButtons->addStretch(1);
+    photoRow->addLayout(photoButtons);
+    column->addLayout(photoRow);
     enablePhotoButtons(false);
 
-    column->addSpacing(8);
     auto* buttons = new ButtonRow;
     auto* btnCancel = photoButton(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     auto* btnSave = photoButton(QStringLiteral("btnSave"), QStringLiteral("Save"));
@@ -123,8 +135,9 @@ void itemDetail::init() {
         m_storedName = image.isNull() ? QString() : image.toString();
     }
 
-    // The photo area is square, as wide as the photo group, which fits the narrowest phone.
-    const int side = qMin(largestPhotoSide, width() > 0 ? width() - 24 : largestPhotoSide);
+    // The photo area is square, as wide as the photo group, which leaves room for its buttons.
+    const int room = width() > 0 ? width() - 2 * 12 - 8 - photoButtonWidth : largestPhotoSide;
+    const int side = qMin(largestPhotoSide, room);
     m_picGroup->setFixedWidth(side);
     m_imageProblem->setFixedSize(m_picGroup->width(), m_picGroup->width());
     showStoredPhoto();
