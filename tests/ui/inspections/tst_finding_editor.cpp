@@ -389,8 +389,8 @@ void FindingEditor::fitsTheNarrowestPhone_data() {
     QTest::newRow("with a tall photo") << true;
 }
 
-// On a 360 x 640 phone every control of the editor lies inside the window's width, the photo
-// included, so that nothing needs scrolling sideways.
+// On a 360 x 640 phone every control of the editor lies inside the window, the photo and Save
+// included: nothing needs scrolling, sideways or down.
 void FindingEditor::fitsTheNarrowestPhone() {
     QFETCH(bool, withPhoto);
     Fixture& f = *m_f;
@@ -409,7 +409,7 @@ void FindingEditor::fitsTheNarrowestPhone() {
         auto* control = f.find<QWidget>(id);
         QVERIFY2(control && control->isVisible(), id);
         const QRect placed(control->mapTo(view, QPoint(0, 0)), control->size());
-        QVERIFY2(placed.left() >= 0 && placed.right() < view->width(), id);
+        QVERIFY2(view->rect().contains(placed), id);
     }
     auto* photo = f.find<QLabel>("imageProblem");
     QCOMPARE(photo->width(), photo->height());
