@@ -1,3 +1,4 @@
+#include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 
 #include <QLabel>
@@ -28,6 +29,8 @@ private slots:
     void removedElementLeavesTheList();
     void orientationGroupsAreBuiltOnceAndKept();
     void setDataUpdatesTheStackEntry();
+    void longTitleStepsDownUntilItFits_data();
+    void longTitleStepsDownUntilItFits();
 };
 
 void ViewTest::elementsStackInListOrder() {
@@ -102,6 +105,39 @@ void ViewTest::setDataUpdatesTheStackEntry() {
     f.navigator().push<View>();
     f.pressBack();
     QCOMPARE(f.current()->data().value("n").toInt(), 2);
+}
+
+void ViewTest::longTitleStepsDownUntilItFits_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("short, narrow") << "Detail" << 360 << false;
+    QTest::newRow("two lines, narrow") << "Levels of Inspection" << 360 << false;
+    QTest::newRow("three lines, narrow") << "Troubleshooting a Chimney That Smokes Into the Room" << 360 << true;
+    QTest::newRow("three lines, wide") << "Troubleshooting a Chimney That Smokes Into the Room" << 800 << false;
+}
+
+// A long title wraps, and steps down in size when two lines are not enough; it is never cut.
+void ViewTest::longTitleStepsDownUntilItFits() {
+    QFETCH(QString, title);
+    QFETCH(int, width);
+    QFETCH(bool, smaller);
+    Fixture f;
+    f.start();
+    f.app().window().resize(width, 640);
+    f.navigator().push<View>();
+    Fixture::settle();
+    View* view = f.current();
+    view->chrome()->addNavigationButton("button1", "Back", "icons/chrome/back.png", [] {});
+    view->chrome()->addActionButton("visitus", "Menu", "icons/chrome/more.png", [] {});
+    view->setTitle(title);
+    Fixture::settle();
+    auto* label = view->chrome()->findChild<QLabel*>("viewTitle");
+    QCOMPARE(QFontInfo(label->font()).pixelSize() < 20, smaller);
+    QVERIFY(label->heightForWidth(label->width()) <= label->height());
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1000), Qt::TextWordWrap, title);
+    QVERIFY(needed.width() <= label->contentsRect().width());
 }
 
 QTEST_MAIN(ViewTest)

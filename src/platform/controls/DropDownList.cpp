@@ -8,11 +8,15 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QScroller>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int rowHeight = 56;
+constexpr int captionPadding = 16;
+constexpr int arrowWidth = 24;
 
 // The dimmed cover over the screen that holds the open list. It follows the size of the screen,
 // and closes on a tap beside the panel or on the device's back key (taken before the screen
@@ -86,6 +90,9 @@ DropDownList::DropDownList(const QString& id, QWidget* parent)
     : QPushButton(parent) {
     setObjectName(id);
     setProperty("dropDown", true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: #FFFFFF; }"));
     connect(this, &QPushButton::clicked, this, &DropDownList::open);
     showChoice();
@@ -119,8 +126,36 @@ void DropDownList::setPrompt(const QString& prompt) {
 }
 
 void DropDownList::showChoice() {
-    const QString label = hasSelection() ? m_rows.at(m_selected).value(QStringLiteral("label")).toString() : m_prompt;
-    setText(label + QStringLiteral("  \u25BE"));
+    m_caption = hasSelection() ? m_rows.at(m_selected).value(QStringLiteral("label")).toString() : m_prompt;
+    setText(m_caption + QStringLiteral("  \u25BE"));
+    updateGeometry();
+}
+
+QRect DropDownList::captionRoom(int width) const {
+    return QRect(0, 0, width, height()).adjusted(captionPadding, 4, -captionPadding - arrowWidth, -4);
+}
+
+QSize DropDownList::minimumSizeHint() const {
+    return {arrowWidth + 2 * captionPadding + 48, QPushButton::minimumSizeHint().height()};
+}
+
+int DropDownList::heightForWidth(int width) const {
+    const QRect room = captionRoom(width);
+    const QRect needed = fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_caption);
+    return qMax(QPushButton::sizeHint().height(), needed.height() + 16);
+}
+
+void DropDownList::paintEvent(QPaintEvent*) {
+    // The choice wraps onto a second line rather than being cut; the arrow keeps the right edge.
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    painter.drawControl(QStyle::CE_PushButton, option);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const QRect room = captionRoom(width());
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, m_caption);
+    painter.drawText(room.adjusted(0, 0, arrowWidth, 0), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("\u25BE"));
 }
 
 QWidget* DropDownList::coverHost() const {

@@ -10,10 +10,11 @@
 class QListWidget;
 
 // A touch drop-down list of Record rows. The closed control shows the chosen row's `label` (or
-// the prompt while nothing is chosen); a tap opens a panel over the screen that shows up to eight
-// rows at once (a list of more rows fills the screen's height) and a close button "Cancel". Picking a row closes the
-// panel, chooses the row and reports `changed` with its index; Cancel, a tap beside the panel or the back key close it
-// and change nothing. A program change of the choice reports nothing.
+// the prompt while nothing is chosen), wrapped onto a second line when long; a tap opens a panel
+// over the screen that shows up to eight rows at once (a longer list fills the screen's height)
+// and a close button "Cancel". Picking a row closes the panel, chooses the row and reports
+// `changed` with its index; Cancel, a tap beside the panel or the back key close it and change
+// nothing. A program change of the choice reports nothing.
 class DropDownList : public QPushButton {
     Q_OBJECT
 public:
@@ -39,10 +40,18 @@ public:
     void setPrompt(const QString& prompt);
     bool isOpen() const { return !m_panel.isNull(); }
 
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 signals:
     void changed(int index);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    QRect captionRoom(int width) const;
     void open();
     void close();
     void pick(int index);
@@ -52,5 +61,6 @@ private:
     QList<Record> m_rows;
     int m_selected = -1;
     QString m_prompt;
+    QString m_caption;
     QPointer<QWidget> m_panel;
 };

@@ -15,6 +15,6 @@ QIcon assetIcon(const QString& relative);
 // first asked for (each is also logged once as a warning).
 QStringList missingAssets();
 
-// A centred label showing a picture from the install folder scaled to the given width
-// (nothing shown when the picture is missing).
+// A centred label showing a picture from the install folder scaled to the given width, or
+// narrower when the label has less room (nothing shown when the picture is missing).
 QLabel* pictureLabel(const QString& relative, int width);

@@ -1,6 +1,9 @@
 #include "platform/view/Style.h"
 
+#include "platform/view/Assets.h"
+
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -8,68 +11,121 @@
 #include <QStyleOption>
 
 QString appStyleSheet() {
-    return QStringLiteral(R"(
+    // Colours by role; {role} stands for the palette's colour of that role.
+    QString sheet = QStringLiteral(R"(
 * { font-family: "DejaVu Sans", "Roboto", sans-serif; }
-QWidget#appWindow { background: #F5F3EF; }
-QWidget[flumoraView="true"] { background: #F5F3EF; color: #1B1B1B; font-size: 18px; }
-QWidget[flumoraView="true"][whiteBack="true"] { background: #FFFFFF; }
-QFrame#actionBar { background: #263238; }
-QLabel#viewTitle { color: #FFFFFF; font-size: 20px; font-weight: bold; line-height: 100%; }
-QPushButton[barButton="true"] { background: transparent; color: #FFFFFF; border: none; font-size: 16px;
+QWidget#appWindow { background: {screen}; }
+QWidget[flumoraView="true"] { background: {screen}; color: {text}; font-size: 18px; }
+QWidget[flumoraView="true"][whiteBack="true"] { background: {white}; }
+QFrame#actionBar { background: {actionBar}; }
+QLabel#viewTitle { color: {white}; font-size: 20px; font-weight: bold; line-height: 100%; }
+QPushButton[barButton="true"] { background: transparent; color: {white}; border: none; font-size: 16px;
     min-width: 56px; min-height: 56px; padding: 0 8px; }
 QPushButton[barButton="true"]:pressed { background: #37474F; }
-QPushButton { background: #E4E0DA; color: #1B1B1B; border: 1px solid #B8B2A8; border-radius: 6px;
+QPushButton { background: {ordinary}; color: {text}; border: 1px solid {ordinaryBorder}; border-radius: 6px;
     min-height: 56px; padding: 0 16px; font-size: 18px; }
 QPushButton:pressed { background: #D2CCC3; }
-QPushButton:focus { border: 2px solid #0B5CAD; }
-QPushButton:disabled { color: #9E9E9E; background: #EEEAE4; }
-QPushButton[role="primary"] { background: #B23A1E; color: #FFFFFF; border: none; }
+QPushButton:focus { border: 2px solid {focus}; }
+QPushButton:disabled { color: {resultNone}; background: {alternateRow}; }
+QPushButton[role="primary"] { background: {primary}; color: {white}; border: none; }
 QPushButton[role="primary"]:pressed { background: #8F2E18; }
-QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: #EEEAE4; color: #9E9E9E; }
-QPushButton[role="destructive"] { background: #8E1B10; color: #FFFFFF; border: none; font-weight: bold; }
-QToolButton[tile="true"] { background: #FFFFFF; color: #1B1B1B; border: 1px solid #D6D0C6; border-radius: 8px;
+QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: {alternateRow}; color: {resultNone}; }
+QPushButton[role="destructive"] { background: {destructive}; color: {white}; border: none; font-weight: bold; }
+QToolButton[tile="true"] { background: {white}; color: {text}; border: 1px solid {cardBorder}; border-radius: 8px;
     font-size: 18px; font-weight: bold; padding: 8px; }
-QToolButton[tile="true"]:pressed { background: #EEEAE4; }
-QToolButton[tile="true"]:focus { border: 2px solid #0B5CAD; }
+QToolButton[tile="true"]:pressed { background: {alternateRow}; }
+QToolButton[tile="true"]:focus { border: 2px solid {focus}; }
 QWidget#viewMenu { background: rgba(0, 0, 0, 90); }
-QWidget#viewMenuPanel { background: #FFFFFF; border-top: 1px solid #D6D0C6; }
-QPushButton[menuItem="true"] { text-align: left; background: #FFFFFF; border: none; border-bottom: 1px solid #D6D0C6;
+QWidget#viewMenuPanel { background: {white}; border-top: 1px solid {cardBorder}; }
+QPushButton[menuItem="true"] { text-align: left; background: {white}; border: none; border-bottom: 1px solid {cardBorder};
     border-radius: 0; font-size: 20px; }
-QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox { background: #FFFFFF; color: #1B1B1B;
-    border: 1px solid #B8B2A8; border-radius: 4px; min-height: 46px; font-size: 18px; padding: 0 8px; }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid #0B5CAD; }
-QLabel { color: #1B1B1B; }
-QLabel[secondary="true"] { color: #4A4A4A; font-size: 14px; }
+QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox { background: {white}; color: {text};
+    border: 1px solid {ordinaryBorder}; border-radius: 4px; min-height: 46px; font-size: 18px; padding: 0 8px; }
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid {focus}; }
+QLabel { color: {text}; }
+QLabel[secondary="true"] { color: {secondaryText}; font-size: 14px; }
 QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
+QLabel[reason="true"] { color: {secondaryText}; font-size: 16px; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
-QCheckBox::indicator, QRadioButton::indicator { width: 32px; height: 32px; }
+QCheckBox::indicator, QRadioButton::indicator { width: 48px; height: 48px; }
 QSlider { min-height: 48px; }
-QSlider::groove:horizontal { height: 8px; background: #D6D0C6; border-radius: 4px; }
-QSlider::sub-page:horizontal { height: 8px; background: #0B5CAD; border-radius: 4px; }
-QSlider::handle:horizontal { width: 44px; height: 44px; margin: -20px 0; border-radius: 24px; background: #FFFFFF;
-    border: 2px solid #0B5CAD; }
+QSlider::groove:horizontal { height: 8px; background: {cardBorder}; border-radius: 4px; }
+QSlider::sub-page:horizontal { height: 8px; background: {focus}; border-radius: 4px; }
+QSlider::handle:horizontal { width: 44px; height: 44px; margin: -20px 0; border-radius: 24px; background: {white};
+    border: 2px solid {focus}; }
 QScrollArea { border: none; background: transparent; }
-QListWidget, QListView { background: #FFFFFF; border: 1px solid #D6D0C6; font-size: 20px; }
-QListView::item { min-height: 56px; border-bottom: 1px solid #EEEAE4; }
-QListView::item:selected { background: #DCE8F5; color: #1B1B1B; }
-QHeaderView::section { background: #E4E0DA; color: #1B1B1B; border: none; border-bottom: 1px solid #D6D0C6;
+QListWidget, QListView { background: {white}; border: 1px solid {cardBorder}; font-size: 20px; }
+QListView::item { min-height: 56px; border-bottom: 1px solid {alternateRow}; }
+QListView::item:selected { background: #DCE8F5; color: {text}; }
+QHeaderView::section { background: {ordinary}; color: {text}; border: none; border-bottom: 1px solid {cardBorder};
     padding: 6px; font-size: 16px; font-weight: bold; }
-QTableView { background: #FFFFFF; alternate-background-color: #EEEAE4; gridline-color: #D6D0C6; font-size: 18px; }
+QTableView { background: {white}; alternate-background-color: {alternateRow}; gridline-color: {cardBorder}; font-size: 18px; }
 )");
+    const std::pair<const char*, const char*> roles[] = {
+        {"{screen}", Palette::screen},
+        {"{text}", Palette::text},
+        {"{actionBar}", Palette::actionBar},
+        {"{primary}", Palette::primary},
+        {"{destructive}", Palette::destructive},
+        {"{ordinary}", Palette::ordinary},
+        {"{ordinaryBorder}", Palette::ordinaryBorder},
+        {"{focus}", Palette::focus},
+        {"{cardBorder}", Palette::cardBorder},
+        {"{alternateRow}", Palette::alternateRow},
+        {"{secondaryText}", Palette::secondaryText},
+        {"{resultNone}", Palette::resultNone},
+        {"{white}", Palette::white},
+    };
+    for (const auto& [role, colour] : roles)
+        sheet.replace(QLatin1String(role), QLatin1String(colour));
+    return sheet;
 }
 
 namespace {
-// Touch-sized hit areas and thin scroll bars that lie over the content, on top of Fusion.
+constexpr qreal markSide = 28;
+
+// Touch-sized check marks and thin scroll bars that lie over the content, on top of Fusion.
 class AppStyle : public QProxyStyle {
 public:
     AppStyle()
         : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
-    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override {
-        // A tap anywhere on a check box's row, text and margins included, toggles it.
-        if (element == SE_CheckBoxClickRect || element == SE_RadioButtonClickRect)
-            return option->rect;
-        return QProxyStyle::subElementRect(element, option, widget);
+    // A check box or radio button is a 48 px touch square with a 28 px mark in its middle.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_IndicatorCheckBox && element != PE_IndicatorRadioButton) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const bool on = option->state & State_On;
+        const bool enabled = option->state & State_Enabled;
+        const QColor accent(QString::fromLatin1(enabled ? Palette::focus : Palette::resultNone));
+        const QRectF mark = QRectF(0, 0, markSide, markSide)
+                                .translated(QPointF(option->rect.center()) - QPointF(markSide / 2.0, markSide / 2.0) +
+                                            QPointF(0.5, 0.5));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(on ? accent : QColor(QString::fromLatin1(Palette::secondaryText)), 2));
+        painter->setBrush(on && element == PE_IndicatorCheckBox ? accent : QColor(QString::fromLatin1(Palette::white)));
+        if (element == PE_IndicatorRadioButton) {
+            painter->drawEllipse(mark);
+            if (on) {
+                painter->setPen(Qt::NoPen);
+                painter->setBrush(accent);
+                painter->drawEllipse(mark.adjusted(7, 7, -7, -7));
+            }
+        } else {
+            painter->drawRoundedRect(mark, 4, 4);
+            if (on) {
+                QPen tick(QColor(QString::fromLatin1(Palette::white)), 4);
+                tick.setCapStyle(Qt::RoundCap);
+                tick.setJoinStyle(Qt::RoundJoin);
+                painter->setPen(tick);
+                const QPointF o = mark.topLeft();
+                painter->drawPolyline(QPolygonF{o + QPointF(6, 14.5), o + QPointF(11.5, 20), o + QPointF(22, 8.5)});
+            }
+        }
+        painter->restore();
     }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
@@ -118,5 +174,17 @@ void makePrimary(QPushButton* button) {
 }
 
 void makeDestructive(QPushButton* button) {
+    // A mark of its own besides the darker red, so that it is never taken for the main action.
+    if (button->icon().isNull()) {
+        button->setIcon(assetIcon(QStringLiteral("icons/chrome/delete.png")));
+        button->setIconSize(QSize(24, 24));
+    }
     setRole(button, "destructive");
+}
+
+void makeReason(QLabel* label) {
+    label->setProperty("reason", true);
+    label->setWordWrap(true);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
 }

@@ -8,7 +8,7 @@ class QPushButton;
 QString appStyleSheet();
 // Sets the body font (18 px) as the default of every control.
 void applyAppFont();
-// Sets the app's widget style: whole-row hit areas for check boxes, thin overlay scroll bars.
+// Sets the app's widget style: touch-sized check boxes and radio buttons, thin overlay scroll bars.
 void applyAppStyle();
 
 namespace Palette {
@@ -31,7 +31,12 @@ inline constexpr const char* resultProblem = "#C62828";
 inline constexpr const char* resultNone = "#9E9E9E";
 } // namespace Palette
 
-// Marks a button as the main action of its screen, or as one that deletes; an icon it already
-// carries is drawn in white on the red fill.
+// Marks a button as the main action of its screen, or as one that deletes (which also carries a
+// waste-bin mark unless it has an icon of its own); an icon is drawn in white on the red fill.
+class QLabel;
+
 void makePrimary(QPushButton* button);
 void makeDestructive(QPushButton* button);
+
+// Marks a label as the plain-words reason beside a control that is unavailable or refused.
+void makeReason(QLabel* label);

@@ -84,9 +84,10 @@ QWidget* View::elementAt(int index) const {
 }
 
 void View::setDefaultTextSize(int pixels) {
-    QFont f = font();
+    // The screen's own texts only: the action bar keeps its sizes.
+    QFont f = m_body->font();
     f.setPixelSize(pixels);
-    setFont(f);
+    m_body->setFont(f);
 }
 
 void View::declareOrientationStates(const QString& startingState) {

@@ -51,6 +51,7 @@ public:
     // The area the elements live in; positions of Free elements are in its coordinates.
     QWidget* body() const { return m_body; }
 
+    // The text size of the screen's own controls (the body); the action bar keeps its own.
     void setDefaultTextSize(int pixels);
 
     // Orientation states: a screen that declares them starts in the given state and then

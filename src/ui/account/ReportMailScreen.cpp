@@ -86,7 +86,11 @@ void ReportMailScreen::btnSend_clickHandler() {
                               {QStringLiteral("Customer"), tiCustomer->text()}};
     Http::UploadHandlers handlers;
     handlers.progress = [this](qint64 sent, qint64 total) { dataProgress(sent, total); };
-    handlers.completed = [this] { killFile(); };
+    handlers.completed = [this] {
+        // The earlier message (an empty recipient) must not stand beside OK after a good send.
+        alert->setText(QStringLiteral("Report sent to ") + tiCustomer->text() + QLatin1Char('.'));
+        killFile();
+    };
     handlers.failed = [this](const QString&) { killProcess(); };
     Application* app = Application::instance();
     app->http().upload(app->setting(Settings::makerServiceUrl), QString::fromLatin1(path), fields, fileToSend, this,

@@ -101,6 +101,7 @@ void sendMyInspection::killFile(const QString& name) {
 
 void sendMyInspection::checkIfComplete() {
     if (prog + 1 >= fileArray.size() && !m_failed) {
+        appendStatus(QStringLiteral("Inspection uploaded."));
         biSending->hide();
         btnOk->show();
         removeProgressBox();

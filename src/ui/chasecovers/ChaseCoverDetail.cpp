@@ -20,10 +20,8 @@ ChaseCoverDetail::ChaseCoverDetail(const Member& member)
     Skins::whiteBack(this);
 
     auto* page = new Page;
-    auto* img = new QLabel;
+    QLabel* img = pictureLabel(QString::fromLatin1(member.picture), 440);
     img->setObjectName(QStringLiteral("img"));
-    img->setAlignment(Qt::AlignCenter);
-    img->setPixmap(assetPixmap(QString::fromLatin1(member.picture)).scaledToWidth(440, Qt::SmoothTransformation));
     page->column()->addWidget(img);
 
     auto* form = new QFormLayout;
@@ -33,7 +31,19 @@ ChaseCoverDetail::ChaseCoverDetail(const Member& member)
         label->setTextFormat(Qt::PlainText);
         auto* caption = new QLabel(QString::fromLatin1(value.caption));
         caption->setProperty("secondary", true);
-        form->addRow(caption, label);
+        const QLatin1String column(value.column);
+        if (column == QLatin1String("dripLedge") || column == QLatin1String("xBend")) {
+            form->addRow(caption, label);
+        } else {
+            // Every dimension of the drawing is in inches.
+            auto* withUnit = new QHBoxLayout;
+            withUnit->addWidget(label);
+            auto* unit = new QLabel(QStringLiteral("in."));
+            unit->setProperty("secondary", true);
+            withUnit->addWidget(unit);
+            withUnit->addStretch(1);
+            form->addRow(caption, withUnit);
+        }
         m_values << label;
     }
     auto* values = new QHBoxLayout;

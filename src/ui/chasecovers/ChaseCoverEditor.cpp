@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -59,16 +60,14 @@ ChaseCoverEditor::ChaseCoverEditor(const Member& member)
 
     const bool twoHoles = member.holes == Holes::Two;
     auto* page = new Page;
-    auto* img = new QLabel;
+    QLabel* img =
+        pictureLabel(twoHoles ? QStringLiteral("assets/chase2.png") : QStringLiteral("assets/chase1.png"), 440);
     img->setObjectName(QStringLiteral("img"));
-    img->setAlignment(Qt::AlignCenter);
-    img->setPixmap(assetPixmap(twoHoles ? QStringLiteral("assets/chase2.png") : QStringLiteral("assets/chase1.png"))
-                       .scaledToWidth(440, Qt::SmoothTransformation));
     page->column()->addWidget(img);
 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    form->setRowWrapPolicy(QFormLayout::DontWrapRows);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     for (const DesignField& wanted : fields) {
         if (wanted.twoHolesOnly && !twoHoles)
             continue;
@@ -78,7 +77,17 @@ ChaseCoverEditor::ChaseCoverEditor(const Member& member)
         const QString caption = QString::fromLatin1(wanted.field.caption);
         const bool isName = QLatin1String(wanted.field.column) == QLatin1String("refName");
         m_popUps->openOnTap(field, isName ? PopUpHost::Operation::String : PopUpHost::Operation::Number, caption);
-        form->addRow(caption, field);
+        if (isName) {
+            form->addRow(caption, field);
+        } else {
+            // Every dimension of the drawing is in inches.
+            auto* withUnit = new QHBoxLayout;
+            withUnit->addWidget(field, 1);
+            auto* unit = new QLabel(QStringLiteral("in."));
+            unit->setProperty("secondary", true);
+            withUnit->addWidget(unit);
+            form->addRow(caption, withUnit);
+        }
     }
     page->column()->addLayout(form);
     m_iDL->setObjectName(QStringLiteral("iDL"));

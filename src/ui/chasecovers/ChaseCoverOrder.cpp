@@ -6,6 +6,7 @@
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -13,6 +14,7 @@
 #include "ui/shell/Chrome.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +23,7 @@
 
 namespace {
 const QString folder = QStringLiteral("ChaseCovers");
+const int orderBoxSide = 120;
 
 QString companyBlock(const Record& company) {
     const auto value = [&company](const char* column) { return company.value(QLatin1String(column)).toString(); };
@@ -36,7 +39,7 @@ QString companyBlock(const Record& company) {
 
 ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     : m_member(member)
-    , m_lblcompanyInfo(new QLabel)
+    , m_lblcompanyInfo(new WrapLabel)
     , m_rStainless(new QRadioButton(QStringLiteral("Stainless Steel")))
     , m_rGalv(new QRadioButton(QStringLiteral("Galvanized Steel")))
     , m_chkPickUp(new QCheckBox(QStringLiteral("I will pick the cover up")))
@@ -52,8 +55,6 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     orderFrom->setProperty("secondary", true);
     column->addWidget(orderFrom);
     m_lblcompanyInfo->setObjectName(QStringLiteral("lblcompanyInfo"));
-    m_lblcompanyInfo->setTextFormat(Qt::PlainText);
-    m_lblcompanyInfo->setWordWrap(true);
     column->addWidget(m_lblcompanyInfo);
     auto* btnNewCompany = new QPushButton(QStringLiteral("Company Info"));
     btnNewCompany->setObjectName(QStringLiteral("btnNewCompany"));
@@ -83,17 +84,30 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     makePrimary(m_btnOrder);
     // Without a company, or once sent, the button must look as unavailable as it is.
     column->addWidget(m_btnOrder);
+    m_lblNoCompany = new QLabel(QStringLiteral("An order is sent from your company's details: enter them with "
+                                               "Company Info first."));
+    m_lblNoCompany->setObjectName(QStringLiteral("lblNoCompany"));
+    makeReason(m_lblNoCompany);
+    m_lblNoCompany->hide();
+    column->addWidget(m_lblNoCompany);
     auto* btnCancel = new QPushButton(QStringLiteral("Cancel"));
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
     column->addWidget(btnCancel);
-    auto* vOrder = new QWidget;
-    vOrder->setObjectName(QStringLiteral("vOrder"));
-    m_vOrder = new QVBoxLayout(vOrder);
-    m_vOrder->setContentsMargins(0, 0, 0, 0);
-    m_vOrder->setAlignment(Qt::AlignHCenter);
-    column->addWidget(vOrder);
     column->addStretch(1);
     addElement(page);
+
+    // The busy indicator stands in a box over the middle of the screen, where the user sees it
+    // whatever part of the form is scrolled into view.
+    m_orderBox = new QFrame;
+    m_orderBox->setObjectName(QStringLiteral("vOrder"));
+    m_orderBox->setAttribute(Qt::WA_StyledBackground);
+    m_orderBox->setStyleSheet(
+        QStringLiteral("QFrame#vOrder { background: rgba(38, 50, 56, 200); border-radius: 8px; }"));
+    m_orderBox->setFixedSize(orderBoxSide, orderBoxSide);
+    m_vOrder = new QVBoxLayout(m_orderBox);
+    m_vOrder->setAlignment(Qt::AlignCenter);
+    addElement(m_orderBox, Placement::Free);
+    m_orderBox->hide();
 
     connect(m_btnOrder, &QPushButton::clicked, this, &ChaseCoverOrder::btnOrder_clickHandler);
     connect(btnCancel, &QPushButton::clicked, this, [this] { navigator()->pop(); });
@@ -114,11 +128,20 @@ void ChaseCoverOrder::init() {
         m_lblcompanyInfo->setText(companyBlock(*m_company));
     else
         m_btnOrder->setEnabled(false);
+    m_lblNoCompany->setVisible(!m_company);
 }
 
 void ChaseCoverOrder::openDB() {
     m_store =
         std::make_unique<ChaseCoverStore>(ChaseCoverStore::openCopyingTemplate(Application::instance()->storage()));
+}
+
+void ChaseCoverOrder::sizeChanged() {
+    placeOrderBox();
+}
+
+void ChaseCoverOrder::placeOrderBox() {
+    m_orderBox->move((body()->width() - orderBoxSide) / 2, (body()->height() - orderBoxSide) / 2);
 }
 
 void ChaseCoverOrder::material_clickHandler(QRadioButton* tapped, QRadioButton* other) {
@@ -144,6 +167,8 @@ void ChaseCoverOrder::btnOrder_clickHandler() {
         return;
     m_btnOrder->setEnabled(false);
     m_vOrder->addWidget(new BusyIndicator);
+    placeOrderBox();
+    m_orderBox->show();
     sendSheet(relativePath);
 }
 
@@ -186,7 +211,10 @@ void ChaseCoverOrder::killFile(const QString& relativePath, QPointer<ChaseCoverO
     if (!screen || screen->navigator()->activeView() != screen)
         return;
     screen->removeBusyIndicator();
-    screen->navigator()->pop();
+    // The screen goes; the one below says that the order went.
+    Navigator* navigator = screen->navigator();
+    navigator->pop();
+    Toast::show(navigator->activeView(), QStringLiteral("Order sent"));
 }
 
 // The sheet stays in private storage and the form keeps its choices; Order may be tried again.
@@ -203,4 +231,5 @@ void ChaseCoverOrder::removeBusyIndicator() {
         delete item->widget();
         delete item;
     }
+    m_orderBox->hide();
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,9 +33,11 @@ protected:
     explicit ChaseCoverOrder(const Member& member);
 
     void creationComplete() override;
+    void sizeChanged() override;
 
 private:
     void init();
+    void placeOrderBox();
     void openDB();
     void btnOrder_clickHandler();
     void btnNewCompany_clickHandler();
@@ -51,10 +54,12 @@ private:
     std::unique_ptr<ChaseCoverStore> m_store;
     std::optional<Record> m_company;
     QLabel* m_lblcompanyInfo;
+    QLabel* m_lblNoCompany = nullptr;
     QRadioButton* m_rStainless;
     QRadioButton* m_rGalv;
     QCheckBox* m_chkPickUp;
     QPlainTextEdit* m_taInstructions;
     QPushButton* m_btnOrder;
     QVBoxLayout* m_vOrder;
+    QFrame* m_orderBox = nullptr;
 };

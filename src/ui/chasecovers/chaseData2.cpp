@@ -7,7 +7,7 @@ chaseData2::chaseData2()
     : ChaseCoverDetail({"assets/chase2.png",
                         {{"Width (W):", "W"},
                          {"Length (L):", "L"},
-                         {"Diameter (D1):", "D1"},
+                         {"Diameter (D):", "D1"},
                          {"a1:", "a1"},
                          {"a2:", "a2"},
                          {"Diameter (D2):", "D2"},

@@ -1,5 +1,6 @@
 #include "ui/chasecovers/chaseMain.h"
 
+#include "platform/controls/EmptyHint.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
@@ -25,6 +26,7 @@ chaseMain::chaseMain()
     m_coverList->setObjectName(QStringLiteral("coverList"));
     m_coverList->setRenderer([](const Record& row, int) { return new chaseCoverIR(row); });
     column->addWidget(m_coverList, 1);
+    EmptyHint::attach(m_coverList, QStringLiteral("No chase covers yet. Tap \"New Chase Cover\" to draw the first."));
     auto* btnAddNew = new QPushButton(QStringLiteral("New Chase Cover"));
     btnAddNew->setObjectName(QStringLiteral("btnAddNew"));
     makePrimary(btnAddNew);

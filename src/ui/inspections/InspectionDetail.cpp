@@ -3,7 +3,9 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
+#include "platform/controls/ButtonRow.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -20,9 +22,8 @@
 
 namespace {
 QLabel* addLabel(QVBoxLayout* column, const QString& id) {
-    auto* label = new QLabel;
+    auto* label = new WrapLabel;
     label->setObjectName(id);
-    label->setWordWrap(true);
     column->addWidget(label);
     return label;
 }
@@ -48,7 +49,7 @@ InspectionDetail::InspectionDetail() {
     m_lblLevel = addLabel(column, QStringLiteral("lblLevel"));
     m_lblMonth = addLabel(column, QStringLiteral("lblMonth"));
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new ButtonRow;
     auto* btnEditName = new QPushButton(QStringLiteral("Edit Customer"));
     btnEditName->setObjectName(QStringLiteral("btnEditName"));
     connect(btnEditName, &QPushButton::clicked, this, &InspectionDetail::btnEditName_clickHandler);
@@ -56,9 +57,9 @@ InspectionDetail::InspectionDetail() {
     btnAddPart->setObjectName(QStringLiteral("btnAddPart"));
     makePrimary(btnAddPart);
     connect(btnAddPart, &QPushButton::clicked, this, &InspectionDetail::btnAddPart_clickHandler);
-    buttons->addWidget(btnEditName);
-    buttons->addWidget(btnAddPart);
-    column->addLayout(buttons);
+    buttons->addButton(btnEditName);
+    buttons->addButton(btnAddPart);
+    column->addWidget(buttons);
 
     auto* parts = new QWidget;
     parts->setObjectName(QStringLiteral("PartsListItems"));

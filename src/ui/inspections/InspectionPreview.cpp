@@ -3,6 +3,7 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -14,16 +15,16 @@
 #include "ui/inspections/testView.h"
 #include "ui/reports/EmailInspection.h"
 
-#include <QHBoxLayout>
+#include <QGridLayout>
+
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
 QLabel* makeLabel(const QString& id, QVBoxLayout* layout) {
-    auto* label = new QLabel;
+    auto* label = new WrapLabel;
     label->setObjectName(id);
-    label->setWordWrap(true);
     layout->addWidget(label);
     return label;
 }
@@ -63,7 +64,8 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     m_pics = new ThumbnailRow;
     layout->addWidget(m_pics);
 
-    auto* buttons = new QHBoxLayout;
+    // Two rows of buttons, so that each keeps a finger's width on the narrowest phone.
+    auto* buttons = new QGridLayout;
     buttons->setSpacing(6);
     addButton(buttons, QStringLiteral("btnView"), QStringLiteral("View"), &InspectionPreview::btnView_clickHandler);
     addButton(buttons, QStringLiteral("btnSend"), QStringLiteral("Email"), &InspectionPreview::btnSend_clickHandler);
@@ -76,13 +78,15 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-QPushButton* InspectionPreview::addButton(QHBoxLayout* row, const QString& id, const QString& caption,
+QPushButton* InspectionPreview::addButton(QGridLayout* rows, const QString& id, const QString& caption,
                                           void (InspectionPreview::*handler)()) {
+    const int columns = 3;
+    const int index = rows->count();
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
     button->setStyleSheet(QStringLiteral("padding: 0 6px; font-size: 16px;"));
     connect(button, &QPushButton::clicked, this, handler);
-    row->addWidget(button);
+    rows->addWidget(button, index / columns, index % columns);
     return button;
 }
 
@@ -105,7 +109,7 @@ void InspectionPreview::showRecord() {
 void InspectionPreview::addComponents(InspectionStore& store) {
     const QList<Record> components = store.components(InspectionRecord::id(m_inspection));
     for (const Record& component : components) {
-        auto* label = new QLabel(component.value(QStringLiteral("PartName")).toString());
+        auto* label = new WrapLabel(component.value(QStringLiteral("PartName")).toString());
         label->setObjectName(QStringLiteral("partLabel"));
         label->setStyleSheet(QStringLiteral("font-size: 12px;"));
         m_insParts->addWidget(label);

@@ -6,7 +6,7 @@
 
 class InspectionStore;
 class PhotoStore;
-class QHBoxLayout;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -28,7 +28,7 @@ private:
     void showRecord();
     void addComponents(InspectionStore& store);
     void addThumbnails(InspectionStore& store, const PhotoStore& photos);
-    QPushButton* addButton(QHBoxLayout* row, const QString& id, const QString& caption,
+    QPushButton* addButton(QGridLayout* rows, const QString& id, const QString& caption,
                            void (InspectionPreview::*handler)());
 
     void btnView_clickHandler();

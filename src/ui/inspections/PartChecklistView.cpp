@@ -3,6 +3,7 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/Results.h"
+#include "platform/controls/ButtonRow.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -79,7 +80,7 @@ PartChecklistView::PartChecklistView(int typeIndex)
     connect(m_lstParts, &ItemList::changed, this, &PartChecklistView::lstParts_changeHandler);
     column->addWidget(m_lstParts, 1);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new ButtonRow;
     auto* btnDelete = new QPushButton(QStringLiteral("Delete Component"));
     btnDelete->setObjectName(QStringLiteral("btnDelete"));
     makeDestructive(btnDelete);
@@ -88,16 +89,16 @@ PartChecklistView::PartChecklistView(int typeIndex)
     btnFinished->setObjectName(QStringLiteral("btnFinished"));
     makePrimary(btnFinished);
     connect(btnFinished, &QPushButton::clicked, this, &PartChecklistView::btnFinished_clickHandler);
-    buttons->addWidget(btnDelete);
-    buttons->addWidget(btnFinished);
-    column->addLayout(buttons);
+    buttons->addButton(btnDelete);
+    buttons->addButton(btnFinished);
+    column->addWidget(buttons);
     addElement(content);
 }
 
 void PartChecklistView::useTextSize(int size) {
     m_textSize = size;
     setDefaultTextSize(size);
-    setStyleSheet(QStringLiteral("QLabel, QLineEdit, QPushButton, QListWidget { font-size: %1px; }").arg(size));
+    body()->setStyleSheet(QStringLiteral("QLabel, QLineEdit, QPushButton, QListWidget { font-size: %1px; }").arg(size));
     m_lstParts->setRenderer(partIR2new(size));
 }
 

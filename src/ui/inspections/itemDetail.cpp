@@ -4,8 +4,10 @@
 #include "core/inspections/PhotoImages.h"
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
+#include "platform/controls/ButtonRow.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/WrapLabel.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -13,7 +15,7 @@
 #include "ui/shell/Chrome.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,12 +24,21 @@
 
 namespace {
 const int busySide = 200;
+const int largestPhotoSide = 300;
+const int photoButtonWidth = 168;
+const int notesHeight = 104;
 
 QList<Record> resultRows() {
     QList<Record> rows;
     for (const QString& text : Results::all())
         rows.append({{QStringLiteral("label"), text}, {QStringLiteral("data"), text}});
     return rows;
+}
+
+QLabel* caption(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setProperty("secondary", true);
+    return label;
 }
 
 QPushButton* photoButton(const QString& id, const QString& caption) {
@@ -44,21 +55,19 @@ itemDetail::itemDetail() {
 
     auto* page = new Page;
     QVBoxLayout* column = page->column();
-    auto* lblPart = new QLabel;
+    auto* lblPart = new WrapLabel;
     lblPart->setObjectName(QStringLiteral("lblPart"));
     lblPart->setProperty("heading", true);
-    lblPart->setWordWrap(true);
-    lblPart->setTextFormat(Qt::PlainText);
     column->addWidget(lblPart);
 
-    column->addWidget(new QLabel(QStringLiteral("Result:")));
+    column->addWidget(caption(QStringLiteral("Result:")));
     m_cmboResults = new DropDownList(QStringLiteral("cmboResults"));
     m_cmboResults->setRows(resultRows());
     column->addWidget(m_cmboResults);
-    column->addWidget(new QLabel(QStringLiteral("Notes:")));
+    column->addWidget(caption(QStringLiteral("Notes:")));
     m_taNotes = new QPlainTextEdit;
     m_taNotes->setObjectName(QStringLiteral("taNotes"));
-    m_taNotes->setMinimumHeight(120);
+    m_taNotes->setFixedHeight(notesHeight);
     column->addWidget(m_taNotes);
 
     m_picGroup = new QWidget;
@@ -70,9 +79,12 @@ itemDetail::itemDetail() {
     m_imageProblem->setAlignment(Qt::AlignCenter);
     m_imageProblem->setStyleSheet(QStringLiteral("background: #EEEAE4; border: 1px solid #D6D0C6;"));
     picLayout->addWidget(m_imageProblem, 0, Qt::AlignHCenter);
-    column->addWidget(m_picGroup);
 
-    auto* photoButtons = new QGridLayout;
+    // The photo with its four buttons in a column beside it, so that the whole finding, Save
+    // included, fits an upright phone.
+    auto* photoRow = new QHBoxLayout;
+    photoRow->addWidget(m_picGroup, 0, Qt::AlignTop);
+    auto* photoButtons = new QVBoxLayout;
     m_btnImage = photoButton(QStringLiteral("btnImage"), QStringLiteral("Camera"));
     auto* btnGalery = photoButton(QStringLiteral("btnGalery"), QStringLiteral("Gallery"));
     m_btnRotate = photoButton(QStringLiteral("btnRotate"), QStringLiteral("Turn"));
@@ -81,23 +93,24 @@ itemDetail::itemDetail() {
     connect(btnGalery, &QPushButton::clicked, this, &itemDetail::galeryPicture);
     connect(m_btnRotate, &QPushButton::clicked, this, &itemDetail::btnRotate_clickHandler);
     connect(m_btnDelete, &QPushButton::clicked, this, &itemDetail::deletePicture);
-    photoButtons->addWidget(m_btnImage, 0, 0);
-    photoButtons->addWidget(btnGalery, 0, 1);
-    photoButtons->addWidget(m_btnRotate, 1, 0);
-    photoButtons->addWidget(m_btnDelete, 1, 1);
-    column->addLayout(photoButtons);
+    for (QPushButton* button : {m_btnImage, btnGalery, m_btnRotate, m_btnDelete}) {
+        button->setFixedWidth(photoButtonWidth);
+        photoButtons->addWidget(button);
+    }
+    photoButtons->addStretch(1);
+    photoRow->addLayout(photoButtons);
+    column->addLayout(photoRow);
     enablePhotoButtons(false);
 
-    column->addSpacing(8);
-    auto* buttons = new QGridLayout;
+    auto* buttons = new ButtonRow;
     auto* btnCancel = photoButton(QStringLiteral("btnCancel"), QStringLiteral("Cancel"));
     auto* btnSave = photoButton(QStringLiteral("btnSave"), QStringLiteral("Save"));
     makePrimary(btnSave);
     connect(btnCancel, &QPushButton::clicked, this, &itemDetail::button1_clickHandler);
     connect(btnSave, &QPushButton::clicked, this, &itemDetail::NextBtn_clickHandler);
-    buttons->addWidget(btnCancel, 0, 0);
-    buttons->addWidget(btnSave, 0, 1);
-    column->addLayout(buttons);
+    buttons->addButton(btnCancel);
+    buttons->addButton(btnSave);
+    column->addWidget(buttons);
     column->addStretch(1);
     addElement(page);
 }
@@ -122,8 +135,11 @@ void itemDetail::init() {
         m_storedName = image.isNull() ? QString() : image.toString();
     }
 
-    const int side = m_picGroup->width() > 0 ? m_picGroup->width() : 300;
-    m_imageProblem->setFixedSize(side, side);
+    // The photo area is square, as wide as the photo group, which leaves room for its buttons.
+    const int room = width() > 0 ? width() - 2 * 12 - 8 - photoButtonWidth : largestPhotoSide;
+    const int side = qMin(largestPhotoSide, room);
+    m_picGroup->setFixedWidth(side);
+    m_imageProblem->setFixedSize(m_picGroup->width(), m_picGroup->width());
     showStoredPhoto();
     m_btnImage->setEnabled(Application::instance()->services().mediaPicker->hasCamera());
 }

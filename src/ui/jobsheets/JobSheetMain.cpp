@@ -1,5 +1,6 @@
 #include "ui/jobsheets/JobSheetMain.h"
 
+#include "platform/controls/EmptyHint.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
@@ -39,6 +40,7 @@ JobSheetMain::JobSheetMain()
     m_sheetList->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_sheetList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QScroller::grabGesture(m_sheetList->viewport(), QScroller::LeftMouseButtonGesture);
+    EmptyHint::attach(m_sheetList, QStringLiteral("No job sheets yet. Tap \"New Sheet\" to start one."));
     column->addWidget(m_sheetList, 1);
 
     auto* group = new QWidget;

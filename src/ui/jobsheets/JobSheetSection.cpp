@@ -88,10 +88,8 @@ JobSheetSection::JobSheetSection(const QString& title, const QList<Field>& field
     auto* page = new Page;
     QVBoxLayout* column = page->column();
     if (!picture.isEmpty()) {
-        auto* img = new QLabel;
+        QLabel* img = pictureLabel(picture, 440);
         img->setObjectName(QStringLiteral("img"));
-        img->setAlignment(Qt::AlignCenter);
-        img->setPixmap(assetPixmap(picture).scaledToWidth(440, Qt::SmoothTransformation));
         column->addWidget(img);
     }
     for (const Field& field : fields) {

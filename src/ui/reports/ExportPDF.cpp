@@ -51,6 +51,12 @@ ExportPDF::ExportPDF() {
     makePrimary(m_btnYes);
     connect(m_btnYes, &QPushButton::clicked, this, &ExportPDF::btnYes_clickHandler);
     page->column()->addWidget(m_btnYes);
+    m_lblNoBusinessName = new QLabel(QStringLiteral("The report needs your business name: enter it in Business Info "
+                                                    "(Interactive Forms) first."));
+    m_lblNoBusinessName->setObjectName(QStringLiteral("lblNoBusinessName"));
+    makeReason(m_lblNoBusinessName);
+    m_lblNoBusinessName->hide();
+    page->column()->addWidget(m_lblNoBusinessName);
     m_btnCancel = new QPushButton(QStringLiteral("Cancel"));
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_btnCancel, &QPushButton::clicked, this, &ExportPDF::btnCancel_clickHandler);
@@ -86,8 +92,10 @@ void ExportPDF::creationComplete() {
         navigator()->push<businessInfoMain>();
 
     InsParts = InspectionStore(storage).componentRows(I.value(QStringLiteral("ID")).toLongLong());
-    if (BusinessInfo.value(QStringLiteral("BusinessName")).toString().isEmpty())
+    if (BusinessInfo.value(QStringLiteral("BusinessName")).toString().isEmpty()) {
         m_btnYes->setEnabled(false);
+        m_lblNoBusinessName->show();
+    }
 }
 
 void ExportPDF::btnYes_clickHandler() {

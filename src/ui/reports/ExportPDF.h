@@ -9,6 +9,7 @@
 
 class BusyIndicator;
 class PdfDocument;
+class QLabel;
 class QPushButton;
 
 // Turns one inspection into its PDF report: checks the business profile, draws the report on
@@ -33,6 +34,7 @@ private:
     void btnCancel_clickHandler();
 
     QPushButton* m_btnYes;
+    QLabel* m_lblNoBusinessName;
     QPushButton* m_btnCancel;
     QPushButton* m_btnNext;
     BusyIndicator* m_bi;

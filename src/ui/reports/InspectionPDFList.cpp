@@ -1,5 +1,6 @@
 #include "ui/reports/InspectionPDFList.h"
 
+#include "platform/controls/EmptyHint.h"
 #include "platform/controls/ItemList.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
@@ -16,6 +17,8 @@ InspectionPDFList::InspectionPDFList() {
     fileList->setObjectName(QStringLiteral("fileList"));
     fileList->setRenderer([](const Record& row, int) { return new pdfListIR(row); });
     connect(fileList, &ItemList::changed, this, &InspectionPDFList::fileList_changeHandler);
+    EmptyHint::attach(fileList, QStringLiteral("No saved reports yet. A report is kept here once you create it "
+                                               "from an inspection's Email button."));
     addElement(fileList);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/shell/FlumoraMainView.h"
 
+#include "platform/controls/Page.h"
 #include "platform/controls/TileGrid.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -21,9 +22,9 @@ FlumoraMainView::FlumoraMainView()
     setTitle(QStringLiteral("Main Menu"));
     Chrome::hiddenActionBar(this);
 
-    auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(12, 12, 12, 12);
+    // A page that scrolls, so that the tiles keep their size on a turned phone.
+    auto* page = new Page;
+    QVBoxLayout* column = page->column();
     column->setSpacing(16);
 
     column->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 420));

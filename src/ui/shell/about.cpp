@@ -35,6 +35,8 @@ about::about() {
 
     auto* comments = new QPushButton(QStringLiteral("Send Comments And Suggestions"));
     comments->setObjectName(QStringLiteral("btnComments"));
+    // The long caption fits the narrowest phone at the secondary size.
+    comments->setStyleSheet(QStringLiteral("font-size: 16px;"));
     connect(comments, &QPushButton::clicked, this, &about::btnComments_clickHandler);
     page->column()->addWidget(comments);
     page->column()->addStretch(1);

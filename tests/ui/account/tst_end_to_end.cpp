@@ -97,7 +97,7 @@ void EndToEndTest::accountLoginRelayAndReset() {
     f.type("message", "Your report & notes = attached");
     QVERIFY(f.tap("btnSend"));
     QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
-    QCOMPARE(f.find<QLabel>("alert")->text(), QString());
+    QCOMPARE(f.find<QLabel>("alert")->text(), QString("Report sent to mary@example.com."));
     QVERIFY(f.tap("btnCancel"));
     QCOMPARE(f.currentClass(), QString("ViewPDF"));
     const QStringList mails = outbox(services);

@@ -90,6 +90,8 @@ void InspectionUploadTest::sendsEveryFileAtOnceAndOkCleansUp() {
     QVERIFY(!isShown(f.find("biSending")));
     for (const QString& name : QStringList{"MaryAnnSmith.db", "512crown.jpg", "57cap.jpg"})
         QVERIFY2(status(f).contains("\nUploaded File: " + name), qPrintable(name));
+    // The end of the upload is confirmed in words.
+    QVERIFY(status(f).endsWith("\nInspection uploaded."));
 
     // The uploaded database names exactly the uploaded photos.
     const auto requests = f.server().requestsTo(path);
@@ -190,6 +192,7 @@ void InspectionUploadTest::failedUploadIsReportedAndCancelCleansUp() {
     QVERIFY(!isShown(f.find("btnOk")));
     QVERIFY(!isShown(f.find("biSending")));
     QCOMPARE(packedFiles(f), packed);
+    QVERIFY(!status(f).contains("Inspection uploaded."));
     FLUMORA_TAP(f, "btnCancel");
     QCOMPARE(f.currentClass(), QString("Forms"));
     QVERIFY(packedFiles(f).isEmpty());

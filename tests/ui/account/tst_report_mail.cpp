@@ -127,7 +127,8 @@ void ReportMailTest::sendUploadsTheReportWithItsFields() {
     QVERIFY(!f.elementNames().contains("UploadAlert"));
     QVERIFY(!f.find<QPushButton>("btnSend")->isEnabled());
     QVERIFY(f.find<QPushButton>("btnCancel")->isEnabled());
-    QCOMPARE(f.find<QLabel>("alert")->text(), QString("Please Enter an Email Address"));
+    // The earlier refusal gives way to the confirmation.
+    QCOMPARE(f.find<QLabel>("alert")->text(), QString("Report sent to mary+home@example.com."));
 
     const auto request = f.server().requestsTo("/FlumoraSendIt.php").value(0);
     const QList<QPair<QString, QString>> expected{

@@ -137,6 +137,7 @@ void ChaseCovers::listCopiesTemplateAndPings() {
     QVERIFY(QFile::exists(f.privatePath(dbName)));
     QCOMPARE(f.title(), QStringLiteral("Chase Covers"));
     QCOMPARE(f.find<QListWidget>("coverList")->count(), 0);
+    QVERIFY(f.find<QLabel>("emptyHint")->isVisible());
     QVERIFY(f.server().waitForRequests(2));
     QCOMPARE(f.server().requestsTo("/mobileTrack.php").last().queryValue("page"), QStringLiteral("Chase Covers"));
     store(f).insertOneHole(oneHoleDesign);
@@ -148,6 +149,7 @@ void ChaseCovers::listCopiesTemplateAndPings() {
     f.pressBack();
     // Re-created by Back: pinged again, re-read, the private copy kept.
     QCOMPARE(f.find<QListWidget>("coverList")->count(), 1);
+    QVERIFY(!f.find<QLabel>("emptyHint")->isVisible());
     QVERIFY(f.server().waitForRequests(3));
     int pings = 0;
     for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
@@ -409,6 +411,9 @@ void ChaseCovers::companyInsertThenUpdateEnablesOrdering() {
     QCOMPARE(f.currentClass(), QStringLiteral("orderCover"));
     QCOMPARE(f.find<QLabel>("lblcompanyInfo")->text(), QString());
     QVERIFY(!f.find<QPushButton>("btnOrder")->isEnabled());
+    // The greyed button says why beside it.
+    QVERIFY(f.find<QLabel>("lblNoCompany")->isVisible());
+    QVERIFY(f.find<QLabel>("lblNoCompany")->text().contains("Company Info"));
     FLUMORA_TAP(f, "btnNewCompany");
     QCOMPARE(f.currentClass(), QStringLiteral("addCompany"));
     QCOMPARE(f.title(), QStringLiteral("Company Info"));
@@ -428,6 +433,7 @@ void ChaseCovers::companyInsertThenUpdateEnablesOrdering() {
         f.find<QLabel>("lblcompanyInfo")->text(),
         QStringLiteral("Top Flue Sweeps\nAnn Flint\n1 Elm St\nSpringfield, IL  62701\n555-0101\nann@flue.example"));
     QVERIFY(f.find<QPushButton>("btnOrder")->isEnabled());
+    QVERIFY(!f.find<QLabel>("lblNoCompany")->isVisible());
     QCOMPARE(store(f).company().value().value("ID").toInt(), 1);
 
     // Later uses update row 1; Cancel leaves it.
@@ -593,8 +599,11 @@ void ChaseCovers::sheetFileNameAndUpload() {
     QCOMPARE(orders.first().formValue("uEmail"), QStringLiteral("ann+orders&x=1@flue.example"));
     QCOMPARE(orders.first().files.first().fileName, fileName);
     QVERIFY(orders.first().files.first().content.startsWith("%PDF"));
-    // Completed: the file is gone and the order screen closed.
+    // Completed: the file is gone, the order screen closed and the screen below says so.
     QTRY_COMPARE(f.currentClass(), QStringLiteral("FlumoraMainView"));
+    auto* toast = f.find<QLabel>("toastText");
+    QVERIFY(toast && toast->isVisible());
+    QCOMPARE(toast->text(), QStringLiteral("Order sent"));
     QVERIFY(!QFile::exists(f.privatePath("ChaseCovers/" + fileName)));
     QVERIFY(QDir(f.privatePath("ChaseCovers")).isEmpty());
 }

@@ -3,6 +3,7 @@
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/ItemList.h"
 #include "platform/controls/TextInput.h"
+#include "platform/view/ViewChrome.h"
 #include "ui/inspections/InspectionDetail.h"
 #include "ui/inspections/PartChecklistView.h"
 #include "ui/inspections/checklists/FactoryBuiltChimneyTop.h"
@@ -350,7 +351,14 @@ void Checklists_::heatingApplianceScreensUseTextSize12() {
     auto* list = f.find<ItemList>("lstParts");
     auto* rowLabel = list->itemWidget(list->item(0))->findChild<QLabel*>(PartChecklistView::rowLabelId);
     QCOMPARE(rowLabel->styleSheet().contains("font-size: 12px"), small);
-    QCOMPARE(f.current()->styleSheet().contains("font-size: 12px"), small);
+    QCOMPARE(f.current()->body()->styleSheet().contains("font-size: 12px"), small);
+    QCOMPARE(QFontInfo(f.find<QLabel>("lblName")->font()).pixelSize() == 12, small);
+    // The action bar keeps its own sizes: the title at 20 and the back button at 16.
+    auto* title = f.current()->chrome()->findChild<QLabel*>("viewTitle");
+    QCOMPARE(QFontInfo(title->font()).pixelSize(), 20);
+    auto* back = f.current()->chrome()->findChild<QPushButton*>("button1");
+    QVERIFY(back);
+    QCOMPARE(QFontInfo(back->font()).pixelSize(), 16);
 }
 
 void Checklists_::woodStoveGivesTheFocusToTheList() {

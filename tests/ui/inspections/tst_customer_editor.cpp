@@ -24,6 +24,7 @@ private slots:
     void cancelInEditModeWritesNothingButHandsBackTheForm();
     void backKeyInNewModeWritesNothing();
     void failedWriteKeepsTheScreenOpenWithTheForm();
+    void longValuesShowFromTheirStartAndArrowsStepTheDate();
 
 private:
     static void openNewEditor(Fixture& f);
@@ -212,6 +213,34 @@ void CustomerEditor::failedWriteKeepsTheScreenOpenWithTheForm() {
     QCOMPARE(f.currentClass(), QStringLiteral("addEditCustomer"));
     QCOMPARE(f.find<QLineEdit>("iName")->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(f.find<DropDownList>("cmboLevel")->selectedIndex(), 3);
+}
+
+void CustomerEditor::longValuesShowFromTheirStartAndArrowsStepTheDate() {
+    Fixture f;
+    Record r = InspectionSeed::record(QStringLiteral("Bartholomew Worthington-Fairbanks and Sons Chimney Sweeps Ltd"));
+    r.insert("Email", "bartholomew.worthington-fairbanks@chimneysweeps.example.com");
+    r.insert("Montha", "12");
+    r.insert("Daya", "31");
+    r.insert("Yeara", "2026");
+    InspectionStore::ensurePrivateCopy(f.storage());
+    InspectionStore(f.storage()).insertInspection(r);
+    f.start();
+    f.app().window().resize(360, 640);
+    f.navigator().push<addEditCustomer>(storedRow(f, 0));
+    Fixture::settle();
+    // Not being edited, a long value shows its start, not its end.
+    for (const char* id : {"iName", "iEmail"}) {
+        auto* input = f.find<QLineEdit>(id);
+        QVERIFY2(input->fontMetrics().horizontalAdvance(input->text()) > input->width(), id);
+        QCOMPARE(input->cursorPosition(), 0);
+    }
+    // The date's arrows are touch buttons of their own; the month wraps and the day follows it.
+    FLUMORA_TAP(f, "monthUp");
+    QCOMPARE(f.find<DateSpinner>("ds1")->selectedDate(), QDate(2026, 1, 31));
+    FLUMORA_TAP(f, "dayDown");
+    FLUMORA_TAP(f, "yearUp");
+    QCOMPARE(f.find<DateSpinner>("ds1")->selectedDate(), QDate(2027, 1, 30));
+    QVERIFY(f.find<QWidget>("monthUp")->width() >= 48 && f.find<QWidget>("monthUp")->height() >= 48);
 }
 
 QTEST_MAIN(CustomerEditor)

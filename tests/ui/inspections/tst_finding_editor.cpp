@@ -40,6 +40,8 @@ private slots:
     void withoutCameraTheGalleryStillWorks();
     void failedWriteKeepsThePhotoFilesAsTheyWere();
     void photoOfAnotherFindingWithTheSameNameSurvives();
+    void fitsTheNarrowestPhone_data();
+    void fitsTheNarrowestPhone();
 
 private:
     // Opens the checklist of component `name` and taps the item at `row`.
@@ -379,6 +381,41 @@ void FindingEditor::photoOfAnotherFindingWithTheSameNameSurvives() {
     QCOMPARE(photoFiles(f, m_record), (QStringList{"7p.jpg", "8p.jpg"}));
     QCOMPARE(stored().value("image").toString(), QStringLiteral("8p.jpg"));
     QCOMPARE(QImageReader(folder(f, m_record) + "/7p.jpg").size(), QSize(200, 150));
+}
+
+void FindingEditor::fitsTheNarrowestPhone_data() {
+    QTest::addColumn<bool>("withPhoto");
+    QTest::newRow("without a photo") << false;
+    QTest::newRow("with a tall photo") << true;
+}
+
+// On a 360 x 640 phone every control of the editor lies inside the window, the photo and Save
+// included: nothing needs scrolling, sideways or down.
+void FindingEditor::fitsTheNarrowestPhone() {
+    QFETCH(bool, withPhoto);
+    Fixture& f = *m_f;
+    f.app().window().resize(360, 640);
+    Fixture::settle();
+    if (withPhoto) {
+        addFinding(f, m_record, "Flue", "Chimney Needs Cleaning?", "Problem Apparent / Not Satisfactory", "5tall.jpg",
+                   QString(200, QLatin1Char('n')));
+        addPhoto(f, m_record, "5tall.jpg", QSize(600, 1600));
+    }
+    openItem();
+    View* view = f.current();
+    QCOMPARE(view->width(), 360);
+    for (const char* id : {"lblPart", "cmboResults", "taNotes", "imageProblem", "btnImage", "btnGalery", "btnRotate",
+                           "btnDelete", "btnCancel", "btnSave"}) {
+        auto* control = f.find<QWidget>(id);
+        QVERIFY2(control && control->isVisible(), id);
+        const QRect placed(control->mapTo(view, QPoint(0, 0)), control->size());
+        QVERIFY2(view->rect().contains(placed), id);
+    }
+    auto* photo = f.find<QLabel>("imageProblem");
+    QCOMPARE(photo->width(), photo->height());
+    QCOMPARE(f.find<QPushButton>("btnDelete")->isEnabled(), withPhoto);
+    if (withPhoto)
+        QVERIFY(photo->pixmap().width() <= photo->width() && photo->pixmap().height() <= photo->height());
 }
 
 QTEST_MAIN(FindingEditor)

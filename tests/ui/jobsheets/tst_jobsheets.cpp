@@ -182,6 +182,7 @@ void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     openList(f);
     QVERIFY(QFile::exists(f.privatePath("JobSheets.db")));
     QCOMPARE(f.find<QListWidget>("sheetList")->count(), 0);
+    QVERIFY(f.find<QLabel>("emptyHint")->isVisible());
     QCOMPARE(f.title(), QStringLiteral("Job Sheets"));
     // The main menu's ping and the list's.
     QCOMPARE(jobSheetPings(f, 2), 1);
@@ -191,6 +192,7 @@ void JobSheets::firstStartCopiesTemplateLaterStartsOpenIt() {
     f.pressBack();
     FLUMORA_TAP(f, "btnJobInfo");
     QCOMPARE(listLabels(f).size(), 1);
+    QVERIFY(!f.find<QLabel>("emptyHint")->isVisible());
     QVERIFY(listLabels(f).first().contains("Ann Flint"));
     QCOMPARE(jobSheetPings(f, 3), 2);
 }
@@ -438,6 +440,14 @@ void JobSheets::emptyFieldToasts() {
     // The later Toast goes just before the earlier one in the element list.
     QCOMPARE(toasts(f), (QStringList{"Make sure Name, Address, and Phone are filled first1",
                                      "Please Fill in the Required Fields"}));
+    // Both can be read: they stand apart, inside the screen.
+    QList<QRect> boxes;
+    for (int i = 0; i < f.current()->numElements(); ++i)
+        if (QWidget* e = f.current()->elementAt(i); e->inherits("Toast"))
+            boxes << QRect(e->mapTo(f.current(), QPoint(0, 0)), e->size());
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY(!boxes.at(0).intersects(boxes.at(1)));
+    QVERIFY(f.current()->rect().contains(boxes.at(0)) && f.current()->rect().contains(boxes.at(1)));
     QVERIFY(storedRows(f).isEmpty());
     // The Toasts go after their times: 3000 ms, then 4000 ms.
     Fixture::settle(3300);

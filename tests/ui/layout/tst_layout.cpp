@@ -29,7 +29,8 @@
 // it shows, and fails when a visible control runs past the window or the area that holds it,
 // when two visible controls overlap (overlays aside), when a touch target is smaller than
 // 48 x 48, or when a text is cut. Screens that still fail are listed in known_failing.txt.
-// FLUMORA_LAYOUT_SHOTS=<folder> saves a picture of every screen at every size.
+// FLUMORA_LAYOUT_SHOTS=<folder> saves a picture of every screen at every size (and of its whole
+// scrolling page).
 namespace {
 
 const int minimumTarget = 48;
@@ -349,12 +350,19 @@ QStringList cutProblems(QWidget* w) {
                         .arg(label->sizeHint().width())
                         .arg(label->wordWrap() ? label->heightForWidth(label->width()) : label->sizeHint().height())};
     }
-    if (auto* button = qobject_cast<QPushButton*>(w); button && !button->text().isEmpty()) {
-        const int needed = button->fontMetrics().horizontalAdvance(button->text());
-        if (needed > button->contentsRect().width())
+    if (auto* button = qobject_cast<QPushButton*>(w); button && button->hasHeightForWidth()) {
+        if (button->heightForWidth(button->width()) > button->height() + 1)
+            return {QStringLiteral("%1: caption cut (%2 high, %3 needed)")
+                        .arg(describe(w))
+                        .arg(button->height())
+                        .arg(button->heightForWidth(button->width()))};
+    } else if (button && !button->text().isEmpty()) {
+        // The caption with the button's padding and icon, as the style measures it.
+        const int needed = button->sizeHint().width();
+        if (needed > button->width() + 1)
             return {QStringLiteral("%1: caption cut (%2 wide, %3 needed)")
                         .arg(describe(w))
-                        .arg(button->contentsRect().width())
+                        .arg(button->width())
                         .arg(needed)};
     }
     return {};
@@ -375,6 +383,16 @@ QStringList layoutProblems(View* view) {
             continue;
         shown << p;
         problems << targetProblems(w, p.full) << cutProblems(w);
+    }
+    // A page that is wider than its view hides its right-hand side: it does not scroll sideways.
+    for (QScrollArea* area : view->findChildren<QScrollArea*>()) {
+        if (!area->isVisible() || !area->widget() || scrollsSideways(area, view))
+            continue;
+        if (area->widget()->width() > area->viewport()->width() + 1)
+            problems << QStringLiteral("%1: content %2 wide in a view %3 wide")
+                            .arg(describe(area))
+                            .arg(area->widget()->width())
+                            .arg(area->viewport()->width());
     }
     for (QWidget* w : std::as_const(overlays)) {
         const Placed p = place(w, view);
@@ -468,6 +486,9 @@ void Layout::everyScreenFitsAPhone() {
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
             f.current()->grab().save(QStringLiteral("%1/%2-%3.png").arg(shots, screen, tag));
+            // The whole of a scrolling page as well, for what lies below the window.
+            if (auto* page = f.current()->findChild<QScrollArea*>(); page && page->widget())
+                page->widget()->grab().save(QStringLiteral("%1/%2-%3-page.png").arg(shots, screen, tag));
         }
         for (const QString& problem : layoutProblems(f.current()))
             problems << tag + QStringLiteral(": ") + problem;

@@ -3,11 +3,13 @@
 #include "support/Fixture.h"
 #include "support/PdfProbe.h"
 #include "ui/reports/ExportPDF.h"
+#include "ui/reports/InspectionPDFList.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -88,6 +90,7 @@ private slots:
     void cancelAndBackLeave();
     void missingPicturesGiveAReportWithoutThem();
     void unreadablePhotoStopsTheReport();
+    void emptySavedReportsListSaysSo();
 };
 
 void ExportPdfTest::noContactOpensTheProfileEditorAndUnwinds_data() {
@@ -125,6 +128,9 @@ void ExportPdfTest::noBusinessNameKeepsReportCreationDisabled() {
     QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
     QCOMPARE(f.title(), QStringLiteral("1. Export PDF"));
     QVERIFY(!f.find<QPushButton>("btnYes")->isEnabled());
+    // The greyed button says why beside it.
+    QVERIFY(shown(f, "lblNoBusinessName"));
+    QVERIFY(f.find<QLabel>("lblNoBusinessName")->text().contains("business name"));
     QVERIFY(!f.tap("btnYes"));
     QVERIFY(!shown(f, "btnNext"));
     QVERIFY(!shown(f, "bi"));
@@ -261,6 +267,24 @@ void ExportPdfTest::unreadablePhotoStopsTheReport() {
     writePhoto(f, record, "1bad.jpg");
     FLUMORA_TAP(f, "btnYes");
     QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+}
+
+void ExportPdfTest::emptySavedReportsListSaysSo() {
+    Fixture f;
+    f.start();
+    f.navigator().push<InspectionPDFList>();
+    Fixture::settle();
+    QVERIFY(shown(f, "emptyHint"));
+    QVERIFY(f.find<QLabel>("emptyHint")->text().startsWith("No saved reports yet."));
+    f.pressBack();
+    QDir().mkpath(f.sharedPath("InspectionsToSend"));
+    QFile report(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
+    QVERIFY(report.open(QIODevice::WriteOnly));
+    report.write("%PDF-1.4\n");
+    report.close();
+    f.navigator().push<InspectionPDFList>();
+    Fixture::settle();
+    QVERIFY(!shown(f, "emptyHint"));
 }
 
 QTEST_MAIN(ExportPdfTest)
