@@ -4,6 +4,7 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
@@ -134,6 +135,8 @@ void ChaseCoverEditor::btnSave_clickHandler() {
         saved = twoHoles ? store.updateTwoHole(design(), m_id) : store.updateOneHole(design(), m_id);
     if (saved)
         navigator()->push<chaseMain>();
+    else
+        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
 }
 
 void ChaseCoverEditor::btnCancel_clickHandler() {

@@ -4,6 +4,7 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
@@ -85,4 +86,6 @@ void addCompany::btnSave_clickHandler() {
     ChaseCoverStore store = ChaseCoverStore::openPrivate(Application::instance()->storage());
     if (m_update ? store.updateCompany(company) : store.insertCompany(company))
         navigator()->pop();
+    else
+        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
 }

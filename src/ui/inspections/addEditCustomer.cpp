@@ -7,6 +7,7 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
@@ -150,6 +151,8 @@ void addEditCustomer::button1_clickHandler() {
     }
     if (written)
         navigator()->pop();
+    else
+        StorageMessages::saveFailed(this, InspectionStore::fileName());
 }
 
 void addEditCustomer::btnCancel_clickHandler() {

@@ -7,6 +7,7 @@
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
@@ -276,7 +277,7 @@ void itemDetail::resizeAndCopyFile(const QString& name) {
 }
 
 void itemDetail::NextBtn_clickHandler() {
-    if (addSaveInspectionPart())
+    if (saveOrSay())
         navigator()->pop();
 }
 
@@ -284,8 +285,15 @@ void itemDetail::button1_clickHandler() {
     navigator()->pop();
 }
 
-void itemDetail::backKey() {
-    addSaveInspectionPart();
+bool itemDetail::backKey() {
+    return saveOrSay();
+}
+
+bool itemDetail::saveOrSay() {
+    if (addSaveInspectionPart())
+        return true;
+    StorageMessages::saveFailed(this, InspectionStore::fileName());
+    return false;
 }
 
 Record itemDetail::returnObject() const {

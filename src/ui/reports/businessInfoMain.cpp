@@ -5,6 +5,7 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
@@ -152,8 +153,10 @@ void businessInfoMain::btnSave_clickHandler() {
     if (!m_updateFile.isEmpty())
         logoFile = BusinessLogo::replace(Application::instance()->storage(), m_imageFile, m_updateFile);
     profile.insert(QStringLiteral("logoFile"), logoFile);
-    if (m_store)
-        m_store->save(profile);
+    if (!m_store || !m_store->save(profile)) {
+        StorageMessages::saveFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+        return;
+    }
     navigator()->pop();
 }
 
