@@ -153,8 +153,12 @@ void businessInfoMain::btnSave_clickHandler() {
     if (!m_updateFile.isEmpty())
         logoFile = BusinessLogo::replace(Application::instance()->storage(), m_imageFile, m_updateFile);
     profile.insert(QStringLiteral("logoFile"), logoFile);
-    if (!m_store || !m_store->save(profile)) {
+    // After a failed save the file may have been mended: the next try opens it afresh.
+    if (!m_store)
+        m_store = std::make_unique<BusinessInfoStore>(Application::instance()->storage());
+    if (!m_store->save(profile)) {
         StorageMessages::saveFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+        m_store.reset();
         return;
     }
     navigator()->pop();

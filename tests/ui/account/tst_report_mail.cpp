@@ -248,6 +248,8 @@ void ReportMailTest::listShowsEveryFileAndOpensIt() {
     saveReport(f, "Jones.pdf");
     const QString smith = saveReport(f, "Smith.pdf");
     saveReport(f, "notes.txt");
+    // The report of a customer whose name was blanks only.
+    saveReport(f, ".pdf");
     f.start();
     f.navigator().push<InspectionPDFList>();
     Fixture::settle();
@@ -255,7 +257,7 @@ void ReportMailTest::listShowsEveryFileAndOpensIt() {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->itemWidget(list->item(i))->findChild<QLabel*>("label")->text();
-    QCOMPARE(names, (QStringList{"Jones.pdf", "Smith.pdf", "notes.txt"}));
+    QCOMPARE(names, (QStringList{".pdf", "Jones.pdf", "Smith.pdf", "notes.txt"}));
 
     QVERIFY(f.tapRow("fileList", names.indexOf("Smith.pdf")));
     QCOMPARE(f.currentClass(), QString("ViewPDF"));

@@ -3,6 +3,7 @@
 #include "support/Fixture.h"
 #include "support/PdfProbe.h"
 #include "ui/reports/ExportPDF.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -87,6 +88,7 @@ private slots:
     void cancelAndBackLeave_data();
     void cancelAndBackLeave();
     void missingPicturesGiveAReportWithoutThem();
+    void failedWriteIsReported();
     void unreadablePhotoStopsTheReport();
 };
 
@@ -181,6 +183,14 @@ void ExportPdfTest::fileNames_data() {
                                  << ".pdf";
     QTest::newRow("forbidden") << "O'Neil: \"Bob\"?"
                                << "O'NeilBob.pdf";
+    // Long names are cut to the first 120 bytes (UTF-8) that the rule keeps, never within a character.
+    QTest::newRow("300 characters") << QString(300, 'a') << QString(120, 'a') + ".pdf";
+    QTest::newRow("100,000 characters") << "Ann " + QString(100000, 'b') << "Ann" + QString(117, 'b') + ".pdf";
+    QTest::newRow("two-byte letters") << QString(300, QChar(0xE9)) << QString(60, QChar(0xE9)) + ".pdf";
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("four-byte characters") << smiley.repeated(100) << smiley.repeated(30) + ".pdf";
+    QTest::newRow("cut after a three-byte letter")
+        << QString(119, 'c') + QChar(0x20AC) << QString(119, 'c') + ".pdf";
 }
 
 void ExportPdfTest::fileNames() {
@@ -200,11 +210,27 @@ void ExportPdfTest::laterReportReplacesTheEarlier() {
     Fixture f;
     f.start();
     setBusiness(f, "Acme Chimney", "Pat Sweep");
-    openReportScreen(f, addInspection(f, "Jane Doe", {{"Flue", "Crown"}}));
+    const Record first = addInspection(f, "Jane Doe", {{"Flue", "Crown"}});
+    openReportScreen(f, first);
     FLUMORA_TAP(f, "btnYes");
     f.pressBack();
+    // The same inspection's report again replaces its own at once.
+    openReportScreen(f, first);
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    f.pressBack();
+
+    // Another inspection's report of the same file name replaces it only once the user agrees.
     openReportScreen(f, addInspection(f, "JaneDoe"));
     FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QCOMPARE(f.toasts(), QStringList{"A report of another inspection is saved as JaneDoe.pdf. Tap Create PDF Report "
+                                     "again to replace it."});
+    QCOMPARE(PdfProbe(f.sharedPath("InspectionsToSend/JaneDoe.pdf")).pages(), 2);
+    QVERIFY(!shown(f, "bi"));
+    QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
     QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
     const PdfProbe probe(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
     QCOMPARE(probe.pages(), 1);
@@ -244,6 +270,26 @@ void ExportPdfTest::missingPicturesGiveAReportWithoutThem() {
     QCOMPARE(probe.find(2, "Picture:").page, 0);
 }
 
+void ExportPdfTest::failedWriteIsReported() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    // A file where the report folder belongs: nothing can be written into it.
+    QVERIFY(f.storage().write(Storage::Root::Shared, "InspectionsToSend", "not a folder"));
+    openReportScreen(f, addInspection(f, "Jane Doe"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QCOMPARE(f.toasts(), QStringList{StorageMessages::saveFailedText("JaneDoe.pdf")});
+    QVERIFY(!shown(f, "bi"));
+    QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
+    QVERIFY(!shown(f, "btnNext"));
+
+    QVERIFY(f.storage().remove(Storage::Root::Shared, "InspectionsToSend"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
+}
+
 void ExportPdfTest::unreadablePhotoStopsTheReport() {
     Fixture f;
     f.start();
@@ -254,7 +300,9 @@ void ExportPdfTest::unreadablePhotoStopsTheReport() {
     FLUMORA_TAP(f, "btnYes");
     QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
     QVERIFY(reports(f).isEmpty());
-    QVERIFY(shown(f, "bi"));
+    QCOMPARE(f.toasts(), QStringList{"The report could not be made: a photo of this inspection or your logo cannot be "
+                                     "read. Check them, then try again."});
+    QVERIFY(!shown(f, "bi"));
     QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
     QVERIFY(!shown(f, "btnNext"));
     // Once the photo is fixed, the user can try again.
