@@ -572,6 +572,7 @@ void ChaseCovers::sheetFileNameAndUpload_data() {
                             << "Cover12A_2_3_2015_7_9.pdf";
     QTest::newRow("separators") << "../Shed / Roof\\2"
                                 << "..ShedRoof2_2_3_2015_7_9.pdf";
+    QTest::newRow("300 characters") << QString(300, 'd') << QString(120, 'd') + "_2_3_2015_7_9.pdf";
 }
 
 void ChaseCovers::sheetFileNameAndUpload() {
