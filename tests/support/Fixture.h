@@ -68,7 +68,7 @@ public:
     bool chooseMenuItem(const QString& itemId);
     // Object names (or class names) of the current screen's elements, in list order.
     QStringList elementNames();
-    // The texts of the Toasts the current screen shows, oldest first.
+    // The texts of the Toasts the current screen shows.
     QStringList toasts();
 
     // Paths below the roots.

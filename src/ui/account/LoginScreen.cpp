@@ -1,6 +1,7 @@
 #include "ui/account/LoginScreen.h"
 
 #include "platform/Http.h"
+#include "platform/Logging.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -11,6 +12,7 @@
 #include "ui/account/EmailReminder.h"
 #include "ui/account/createAccount.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,6 +74,8 @@ void LoginScreen::creationComplete() {
 
 void LoginScreen::GetLogin() {
     m_store = std::make_unique<UserStore>(Application::instance()->storage());
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(UserStore::fileName));
     const Record row = m_store->rememberedRow();
     if (row.isEmpty())
         return;
@@ -140,13 +144,17 @@ void LoginScreen::rememberAccount() {
     const QString key = QString::fromLatin1(UserStore::passwordKey);
     // The store finishes on its own after this screen is covered; nobody waits for its answer.
     QObject* context = navigator();
-    if (chkSave->isChecked()) {
-        m_store->save(tiEmail->text(), updateFlag);
-        credentials->write(key, tiPass->text(), context, [](bool) {});
-    } else {
-        m_store->save(QString(), updateFlag);
+    // The login goes on either way: a phone that cannot remember the account only asks again.
+    const bool saved = m_store->save(chkSave->isChecked() ? tiEmail->text() : QString(), updateFlag);
+    if (!saved)
+        qCWarning(lcUi) << "the remembered account is not saved in" << UserStore::fileName;
+    if (chkSave->isChecked())
+        credentials->write(key, tiPass->text(), context, [](bool stored) {
+            if (!stored)
+                qCWarning(lcUi) << "the remembered account's password is not kept in the credential store";
+        });
+    else
         credentials->remove(key, context, [](bool) {});
-    }
 }
 
 void LoginScreen::btnCancel_clickHandler() {

@@ -9,6 +9,7 @@
 #include "ui/chasecovers/chaseData.h"
 #include "ui/chasecovers/chaseData2.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,6 +44,8 @@ void chaseMain::openDB() {
     Application::instance()->sendTrack(QStringLiteral("Chase Covers"));
     m_store =
         std::make_unique<ChaseCoverStore>(ChaseCoverStore::openCopyingTemplate(Application::instance()->storage()));
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
     getAllCovers();
 }
 

@@ -85,7 +85,14 @@ void ExportPDF::creationComplete() {
     DataToSend.insert(QStringLiteral("user"), data().value(QStringLiteral("user")));
 
     const Storage& storage = Application::instance()->storage();
-    BusinessInfo = BusinessInfoStore(storage).profile();
+    BusinessInfoStore profile(storage);
+    if (!profile.isOpen()) {
+        // The profile editor could not store a profile either: the user is told here instead.
+        StorageMessages::setupFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+        m_btnYes->setEnabled(false);
+        return;
+    }
+    BusinessInfo = profile.profile();
     if (BusinessInfo.value(QStringLiteral("Contact")).toString().isEmpty())
         navigator()->push<businessInfoMain>();
 

@@ -100,6 +100,8 @@ QLineEdit* businessInfoMain::addInput(const QString& id, const QString& caption,
 void businessInfoMain::creationComplete() {
     const Storage& storage = Application::instance()->storage();
     m_store = std::make_unique<BusinessInfoStore>(storage);
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
     const Record profile = m_store->profile();
     // A NULL contact marks a profile never saved: the form stays empty.
     if (profile.value(QStringLiteral("Contact")).isNull())

@@ -1,15 +1,21 @@
+#include "core/account/UserStore.h"
 #include "core/chasecovers/ChaseCoverStore.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/jobsheets/JobSheetStore.h"
 #include "core/reports/BusinessInfoStore.h"
 #include "support/BrokenFile.h"
 #include "support/Fixture.h"
+#include "ui/account/EmailInspection.h"
+#include "ui/account/EmailMyInspectionPDF.h"
 #include "ui/chasecovers/addCompany.h"
 #include "ui/chasecovers/chaseMain.h"
+#include "ui/chasecovers/orderCover.h"
+#include "ui/inspections/InspectionMain.h"
 #include "ui/inspections/addEditCustomer.h"
 #include "ui/inspections/checklists/MasonryChimney.h"
 #include "ui/jobsheets/JobSheetMain.h"
 #include "ui/jobsheets/jsNotes.h"
+#include "ui/reports/ExportPDF.h"
 #include "ui/reports/businessInfoMain.h"
 #include "ui/shell/StorageMessages.h"
 
@@ -23,6 +29,8 @@ class FailingSaves : public QObject {
 private slots:
     void failedSaveKeepsTheEditor_data();
     void failedSaveKeepsTheEditor();
+    void unwritablePrivateStorageIsSaid_data();
+    void unwritablePrivateStorageIsSaid();
 
 private:
     struct Editor {
@@ -150,7 +158,8 @@ void FailingSaves::failedSaveKeepsTheEditor() {
         FLUMORA_TAP(f, e.save);
         QCOMPARE(f.currentClass(), e.screen);
         QCOMPARE(textOf(f, e.field), typed);
-        QCOMPARE(f.toasts(), QStringList{StorageMessages::saveFailedText(e.file)});
+        // A file that cannot even be opened was already reported when the editor opened.
+        QVERIFY2(f.toasts().contains(StorageMessages::saveFailedText(e.file)), qPrintable(f.toasts().join('|')));
         if (editor == "finding editor") {
             // The back key saves too; a failed save keeps the editor there as well.
             f.pressBack();
@@ -161,6 +170,52 @@ void FailingSaves::failedSaveKeepsTheEditor() {
         FLUMORA_TAP(f, e.save);
         QVERIFY(f.currentClass() != e.screen);
     }
+}
+
+void FailingSaves::unwritablePrivateStorageIsSaid_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("inspection list") << "InspectionMain" << InspectionStore::fileName();
+    QTest::newRow("job sheets") << "JobSheetMain" << QString::fromLatin1(JobSheetStore::fileName);
+    QTest::newRow("chase covers") << "chaseMain" << QString::fromLatin1(ChaseCoverStore::fileName);
+    QTest::newRow("chase-cover order") << "orderCover" << QString::fromLatin1(ChaseCoverStore::fileName);
+    QTest::newRow("business profile") << "businessInfoMain" << QString::fromLatin1(BusinessInfoStore::fileName);
+    QTest::newRow("report screen") << "ExportPDF" << QString::fromLatin1(BusinessInfoStore::fileName);
+    QTest::newRow("saved report e-mail") << "EmailMyInspectionPDF" << QString::fromLatin1(BusinessInfoStore::fileName);
+    QTest::newRow("login") << "EmailInspection" << QString::fromLatin1(UserStore::fileName);
+}
+
+// Private storage that cannot be written (here a file where its folder belongs): each screen that
+// needs a file there says which one could not be set up, and stays.
+void FailingSaves::unwritablePrivateStorageIsSaid() {
+    QFETCH(QString, screen);
+    QFETCH(QString, file);
+    Fixture f;
+    f.start();
+    QVERIFY(QDir(f.privatePath()).removeRecursively());
+    QFile blocker(f.privatePath());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const Record inspection{{"ID", 1}, {"Name", "Ann Lee"}};
+    if (screen == "InspectionMain")
+        f.navigator().push<InspectionMain>();
+    else if (screen == "JobSheetMain")
+        f.navigator().push<JobSheetMain>();
+    else if (screen == "chaseMain")
+        f.navigator().push<chaseMain>();
+    else if (screen == "orderCover")
+        f.navigator().push<orderCover>({{"refName", "Shed"}});
+    else if (screen == "businessInfoMain")
+        f.navigator().push<businessInfoMain>();
+    else if (screen == "ExportPDF")
+        f.navigator().push<ExportPDF>({{"user", "ann@example.com"}, {"ins", inspection}});
+    else if (screen == "EmailMyInspectionPDF")
+        f.navigator().push<EmailMyInspectionPDF>({{"email", "ann@example.com"}, {"file", "x.pdf"}});
+    else
+        f.navigator().push<EmailInspection>(inspection);
+    Fixture::settle();
+    QCOMPARE(f.currentClass(), screen);
+    QCOMPARE(f.toasts(), QStringList{StorageMessages::setupFailedText(file)});
 }
 
 QTEST_MAIN(FailingSaves)
