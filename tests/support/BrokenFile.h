@@ -22,8 +22,8 @@ public:
         switch (kind) {
         case Kind::Damaged: {
             QFile file(path);
-            m_broken = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-                       file.write(QByteArray(8192, 'x')) == 8192;
+            m_broken =
+                file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(QByteArray(8192, 'x')) == 8192;
             break;
         }
         case Kind::ReadOnly:

@@ -29,6 +29,7 @@ bool ReportOwners::setOwner(const QString& reportFile, qint64 inspectionId) cons
     const bool written = m_storage.write(Storage::Root::Private, QString::fromLatin1(fileName),
                                          QJsonDocument(owners).toJson(QJsonDocument::Compact));
     if (!written)
-        qCWarning(lcCore) << "report owners not saved in" << m_storage.path(Storage::Root::Private, QString::fromLatin1(fileName));
+        qCWarning(lcCore) << "report owners not saved in"
+                          << m_storage.path(Storage::Root::Private, QString::fromLatin1(fileName));
     return written;
 }

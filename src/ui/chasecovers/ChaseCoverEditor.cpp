@@ -4,7 +4,6 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
@@ -12,6 +11,7 @@
 #include "ui/shell/FieldPopUp.h"
 #include "ui/shell/PopUpHost.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -4,10 +4,10 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>

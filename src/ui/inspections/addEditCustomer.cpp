@@ -7,11 +7,11 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/PopUpHost.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

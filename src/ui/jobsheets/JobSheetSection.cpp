@@ -4,11 +4,11 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,7 +5,6 @@
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
 #include "platform/view/Application.h"
-#include "ui/shell/StorageMessages.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/jobsheets/Fireplace.h"
@@ -18,6 +17,7 @@
 #include "ui/jobsheets/jsScaff.h"
 #include "ui/jobsheets/jsWaterHeater.h"
 #include "ui/jobsheets/jsWoodStove.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>

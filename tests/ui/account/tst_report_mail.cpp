@@ -169,8 +169,8 @@ void ReportMailTest::failedUploadEndsLikeACompletedOne() {
     f.type("tiCustomer", "c@example.com");
     f.type("message", "See the report");
     QVERIFY(f.tap("btnSend"));
-    const QString why = kind == "missing" ? QString("The report Gone.pdf could not be read.")
-                                          : QString(Http::failureMessage);
+    const QString why =
+        kind == "missing" ? QString("The report Gone.pdf could not be read.") : QString(Http::failureMessage);
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), "There was an error, transmission failed! " + why);
     QVERIFY(!f.elementNames().contains("UploadAlert"));
     QCOMPARE(f.find<QLineEdit>("tiCustomer")->text(), QString("c@example.com"));

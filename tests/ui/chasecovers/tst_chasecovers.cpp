@@ -1,8 +1,8 @@
 #include "core/chasecovers/ChaseCoverStore.h"
 #include "platform/Database.h"
+#include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/TextInput.h"
-#include "platform/Http.h"
 #include "support/Fixture.h"
 #include "support/HostileReplies.h"
 #include "support/PdfProbe.h"
@@ -605,7 +605,8 @@ void ChaseCovers::failedUploadKeepsFile_data() {
     QTest::addColumn<MakerStandIn::Reply>("reply");
     for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
         QTest::newRow(name) << false << reply;
-    QTest::newRow("truncated") << false << MakerStandIn::Reply{200, "a reply cut short", "text/plain", false, false, true};
+    QTest::newRow("truncated") << false
+                               << MakerStandIn::Reply{200, "a reply cut short", "text/plain", false, false, true};
     QTest::newRow("stand-in down") << true << MakerStandIn::Reply{};
 }
 

@@ -189,8 +189,7 @@ void ExportPdfTest::fileNames_data() {
     QTest::newRow("two-byte letters") << QString(300, QChar(0xE9)) << QString(60, QChar(0xE9)) + ".pdf";
     const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
     QTest::newRow("four-byte characters") << smiley.repeated(100) << smiley.repeated(30) + ".pdf";
-    QTest::newRow("cut after a three-byte letter")
-        << QString(119, 'c') + QChar(0x20AC) << QString(119, 'c') + ".pdf";
+    QTest::newRow("cut after a three-byte letter") << QString(119, 'c') + QChar(0x20AC) << QString(119, 'c') + ".pdf";
 }
 
 void ExportPdfTest::fileNames() {

@@ -66,7 +66,8 @@ FailingSaves::Editor FailingSaves::editor(const QString& name) {
 void FailingSaves::prepare(Fixture& f, const QString& name) {
     const Storage& storage = f.storage();
     if (name.startsWith("job sheet")) {
-        QVERIFY(JobSheetStore::openCopyingTemplate(storage).insertHeader("Ann Flint", "1 Elm St", "555-0101").isValid());
+        QVERIFY(
+            JobSheetStore::openCopyingTemplate(storage).insertHeader("Ann Flint", "1 Elm St", "555-0101").isValid());
     } else if (name == "business profile") {
         QVERIFY(BusinessInfoStore(storage).isOpen());
     } else if (name == "inspection editor" || name == "finding editor") {
@@ -104,7 +105,8 @@ void FailingSaves::openAndType(Fixture& f, const QString& name, const QString& t
         Fixture::settle();
         enterThroughPopUp("iName");
     } else if (name == "finding editor") {
-        f.navigator().push<MasonryChimney>({{"userData", Record{{"ID", 1}, {"Name", "Ann Lee"}}}, {"PartName", "Chimney"}});
+        f.navigator().push<MasonryChimney>(
+            {{"userData", Record{{"ID", 1}, {"Name", "Ann Lee"}}}, {"PartName", "Chimney"}});
         Fixture::settle();
         QVERIFY(f.tapRow("lstParts", 0));
         QVERIFY(f.type("taNotes", text));
@@ -132,9 +134,10 @@ QString FailingSaves::textOf(Fixture& f, const QString& id) {
 void FailingSaves::failedSaveKeepsTheEditor_data() {
     QTest::addColumn<QString>("editor");
     QTest::addColumn<BrokenFile::Kind>("kind");
-    const QList<QPair<const char*, BrokenFile::Kind>> kinds{{"damaged file", BrokenFile::Kind::Damaged},
-                                                             {"read-only file", BrokenFile::Kind::ReadOnly},
-                                                             {"folder in its place", BrokenFile::Kind::FolderInItsPlace}};
+    const QList<QPair<const char*, BrokenFile::Kind>> kinds{
+        {"damaged file", BrokenFile::Kind::Damaged},
+        {"read-only file", BrokenFile::Kind::ReadOnly},
+        {"folder in its place", BrokenFile::Kind::FolderInItsPlace}};
     for (const char* editor : {"job sheet header", "job sheet section", "business profile", "inspection editor",
                                "finding editor", "chase-cover editor", "company editor"})
         for (const auto& [kindName, kind] : kinds)
