@@ -37,7 +37,8 @@ QByteArray storedPhoto() {
 }
 
 void seed(Fixture& f) {
-    InspectionStore::ensurePrivateCopy(f.storage());
+    if (!InspectionStore::ensurePrivateCopy(f.storage()))
+        qFatal("the inspection database could not be set up");
     InspectionStore store(f.storage());
     const QByteArray photo = storedPhoto();
     for (int i = 0; i < inspections; ++i) {
@@ -49,9 +50,11 @@ void seed(Fixture& f) {
             QVariant image;
             if (j < photosPerInspection) {
                 image = QStringLiteral("%1photo%2.jpg").arg(j).arg(i);
-                f.storage().write(Storage::Root::Shared, PhotoStore::relativePath(id, image.toString()), photo);
+                if (!f.storage().write(Storage::Root::Shared, PhotoStore::relativePath(id, image.toString()), photo))
+                    qFatal("a photo could not be stored");
             }
-            store.insertFinding({id, name, QStringLiteral("Item %1").arg(j)}, "", "N/A", image, "Connectors");
+            if (!store.insertFinding({id, name, QStringLiteral("Item %1").arg(j)}, "", "N/A", image, "Connectors"))
+                qFatal("a finding could not be stored");
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/Logging.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -26,6 +28,10 @@ QList<Record> readRows(QSqlQuery& q) {
     }
     return rows;
 }
+// Statements carry their values as bound parameters, so the error text holds no value.
+void logFailure(const QString& connection, const QString& error) {
+    qCWarning(lcDb).noquote() << QSqlDatabase::database(connection, false).databaseName() << ':' << error;
+}
 } // namespace
 
 Database::Database(const QString& filePath, Mode mode)
@@ -36,9 +42,11 @@ Database::Database(const QString& filePath, Mode mode)
     if (mode == Mode::ReadOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     m_open = QFileInfo::exists(filePath) && db.open();
-    if (!m_open)
+    if (!m_open) {
         m_lastError =
             db.lastError().text().isEmpty() ? QStringLiteral("cannot open ") + filePath : db.lastError().text();
+        logFailure(m_connection, m_lastError);
+    }
 }
 
 Database::~Database() {
@@ -67,13 +75,14 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
     if (!m_open)
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (!q.prepare(withColonParameters(sql))) {
-        m_lastError = q.lastError().text();
-        return false;
+    bool done = q.prepare(withColonParameters(sql));
+    if (done) {
+        bindAll(q, params);
+        done = q.exec();
     }
-    bindAll(q, params);
-    if (!q.exec()) {
+    if (!done) {
         m_lastError = q.lastError().text();
+        logFailure(m_connection, m_lastError);
         return false;
     }
     m_rowsAffected = q.numRowsAffected();

@@ -8,6 +8,7 @@
 #include "ui/chasecovers/chaseMain.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -48,7 +49,11 @@ void deleteChaseCover::creationComplete() {
 }
 
 void deleteChaseCover::btnConfirmDelete_clickHandler() {
-    ChaseCoverStore::openPrivate(Application::instance()->storage()).removeCover(data().value(QStringLiteral("ID")));
+    if (!ChaseCoverStore::openPrivate(Application::instance()->storage())
+             .removeCover(data().value(QStringLiteral("ID")))) {
+        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
+        return;
+    }
     navigator()->replace<chaseMain>();
 }
 

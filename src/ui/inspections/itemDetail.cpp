@@ -4,6 +4,7 @@
 #include "core/inspections/PhotoImages.h"
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
+#include "platform/Logging.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -184,7 +185,8 @@ void itemDetail::deletePicture() {
     m_newPhotoTurns = 0;
     m_imageProblem->clear();
     if (!m_storedName.isNull()) {
-        PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName);
+        // A photo that cannot be removed stays behind unused once the finding is saved without it.
+        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
         m_storedName = QString();
     }
     enablePhotoButtons(false);
@@ -214,7 +216,8 @@ void itemDetail::completeHandler() {
         showPicture(PhotoImages::decodeFitted(m_imagefile, m_imageProblem->size(), m_newPhotoTurns));
     } else if (!m_storedName.isNull()) {
         const PhotoStore photos(Application::instance()->storage());
-        photos.turnStored(inspectionId(), m_storedName);
+        if (!photos.turnStored(inspectionId(), m_storedName))
+            StorageMessages::saveFailed(this, m_storedName);
         showPicture(photos.picture(inspectionId(), m_storedName, m_imageProblem->size()));
     }
     if (m_pendingTurns == 0 && m_busy) {
@@ -260,8 +263,9 @@ bool itemDetail::addSaveInspectionPart() {
     if (!written)
         return false;
 
+    // The replaced photo is no longer named by the row; one that cannot be removed stays unused.
     if (newPhoto && !m_storedName.isNull() && m_storedName != newName)
-        PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName);
+        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
     if (newPhoto)
         resizeAndCopyFile(newName);
     return true;
@@ -272,7 +276,8 @@ void itemDetail::resizeAndCopyFile(const QString& name) {
     const Storage storage = Application::instance()->storage();
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [storage, source = m_imagefile, turns = m_newPhotoTurns, id = inspectionId(), name] {
-                           PhotoStore(storage).storeScaledCopy(source, turns, id, name);
+                           if (!PhotoStore(storage).storeScaledCopy(source, turns, id, name))
+                               qCWarning(lcUi) << "the photo" << name << "of inspection" << id << "is not stored";
                        });
 }
 

@@ -6,6 +6,7 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -56,7 +57,10 @@ void jsDelete::returnNewData() {
 }
 
 void jsDelete::DeleteJobSheet() {
-    JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value("id"));
+    if (!JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value("id"))) {
+        StorageMessages::saveFailed(this, QString::fromLatin1(JobSheetStore::fileName));
+        return;
+    }
     navigator()->pop();
 }
 

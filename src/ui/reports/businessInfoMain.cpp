@@ -139,8 +139,9 @@ void businessInfoMain::btnDelete_clickHandler() {
         return;
     const Storage& storage = Application::instance()->storage();
     m_logo->clear();
+    // A logo file that cannot be removed stays behind unused once Save empties logoFile.
     if (storage.exists(Storage::Root::Private, m_imageFile))
-        storage.remove(Storage::Root::Private, m_imageFile);
+        static_cast<void>(storage.remove(Storage::Root::Private, m_imageFile));
     m_imageFile.clear();
     // The picture is empty now, so a pick made before the delete is dropped as well.
     m_updateFile.clear();

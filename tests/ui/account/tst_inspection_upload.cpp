@@ -71,8 +71,8 @@ void InspectionUploadTest::sendsEveryFileAtOnceAndOkCleansUp() {
     f.navigator().push<SendInspection>(record);
     Fixture::settle();
     f.server().setReply("/sync/checkLoginP.php", loginRecord("me@example.com"));
-    f.type("tiEmail", "me@example.com");
-    f.type("tiPass", "pw");
+    QVERIFY(f.type("tiEmail", "me@example.com"));
+    QVERIFY(f.type("tiPass", "pw"));
     FLUMORA_TAP(f, "btnLogin");
     QTRY_COMPARE(f.currentClass(), QString("sendMyInspection"));
 

@@ -31,12 +31,12 @@ void setBusiness(Fixture& f, const QString& name, const QString& contact, const 
 
 // Stores an inspection and its findings (component, item, image) and returns its record.
 Record addInspection(Fixture& f, const QString& name, const QList<QStringList>& findings = {}) {
-    InspectionStore::ensurePrivateCopy(f.storage());
+    FLUMORA_CHECK(InspectionStore::ensurePrivateCopy(f.storage()));
     InspectionStore store(f.storage());
     const qint64 id = store.insertInspection(customer(name)).toLongLong();
     for (const QStringList& finding : findings) {
         const QVariant image = finding.size() > 2 ? QVariant(finding[2]) : QVariant();
-        store.insertFinding({id, finding[0], finding[1]}, QString(""), ok, image, "Masonry Chimney");
+        FLUMORA_CHECK(store.insertFinding({id, finding[0], finding[1]}, QString(""), ok, image, "Masonry Chimney"));
     }
     for (const Record& record : store.inspections()) {
         if (record.value("ID").toLongLong() == id)
@@ -54,8 +54,8 @@ void writePhoto(Fixture& f, const Record& record, const QString& name, const QBy
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPEG");
     }
-    f.storage().write(Storage::Root::Shared,
-                      QStringLiteral("Inspections/%1/%2").arg(record.value("ID").toString(), name), content);
+    QVERIFY(f.storage().write(Storage::Root::Shared,
+                              QStringLiteral("Inspections/%1/%2").arg(record.value("ID").toString(), name), content));
 }
 
 void openReportScreen(Fixture& f, const Record& record) {
