@@ -6,6 +6,11 @@
 namespace {
 // Long enough to read two sentences.
 constexpr int readingTime = 6000;
+
+void tell(View* screen, const QString& text) {
+    qCWarning(lcUi).noquote() << text;
+    Toast::show(screen, text, readingTime);
+}
 } // namespace
 
 namespace StorageMessages {
@@ -16,8 +21,7 @@ QString saveFailedText(const QString& fileName) {
 }
 
 void saveFailed(View* screen, const QString& fileName) {
-    qCWarning(lcUi) << "save failed:" << fileName;
-    Toast::show(screen, saveFailedText(fileName), readingTime);
+    tell(screen, saveFailedText(fileName));
 }
 
 QString setupFailedText(const QString& fileName) {
@@ -27,7 +31,6 @@ QString setupFailedText(const QString& fileName) {
 }
 
 void setupFailed(View* screen, const QString& fileName) {
-    qCWarning(lcUi) << "setup failed:" << fileName;
-    Toast::show(screen, setupFailedText(fileName), readingTime);
+    tell(screen, setupFailedText(fileName));
 }
 } // namespace StorageMessages
