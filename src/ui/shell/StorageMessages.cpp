@@ -4,19 +4,21 @@
 #include "platform/controls/Toast.h"
 
 namespace {
-// Long enough to read two sentences.
+// Long enough to read two sentences, and tall enough to hold them on a phone.
 constexpr int readingTime = 6000;
+constexpr int width = 300;
+constexpr int height = 150;
 
 void tell(View* screen, const QString& text) {
     qCWarning(lcUi).noquote() << text;
-    Toast::show(screen, text, readingTime);
+    Toast::show(screen, text, readingTime, QStringLiteral("#454545"), width, height);
 }
 } // namespace
 
 namespace StorageMessages {
 QString saveFailedText(const QString& fileName) {
-    return QStringLiteral("Could not save to %1. The phone's storage may be full or read-only, or the file damaged: "
-                          "free some space, then try again. What you typed is still here.")
+    return QStringLiteral("Could not save to %1: the storage is full or read-only, or the file is damaged. Free some "
+                          "space and try again; what you typed is kept.")
         .arg(fileName);
 }
 
@@ -25,8 +27,8 @@ void saveFailed(View* screen, const QString& fileName) {
 }
 
 QString setupFailedText(const QString& fileName) {
-    return QStringLiteral("Could not set up %1: the app's own files are missing or its storage cannot be written. "
-                          "Free some space or reinstall the app, then try again.")
+    return QStringLiteral("Could not set up %1: the app's files are missing or its storage cannot be written. Free "
+                          "some space or reinstall the app.")
         .arg(fileName);
 }
 
