@@ -12,6 +12,11 @@
 namespace {
 QAtomicInt connectionCounter;
 
+// Statements carry their values as bound parameters, so the error text holds no value.
+void logFailure(const QString& connection, const QString& error) {
+    qCWarning(lcDb).noquote() << QSqlDatabase::database(connection, false).databaseName() << ':' << error;
+}
+
 void bindAll(QSqlQuery& q, const Record& params) {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
         q.bindValue(QLatin1Char(':') + it.key(), it.value());
@@ -27,10 +32,6 @@ QList<Record> readRows(QSqlQuery& q) {
         rows.append(row);
     }
     return rows;
-}
-// Statements carry their values as bound parameters, so the error text holds no value.
-void logFailure(const QString& connection, const QString& error) {
-    qCWarning(lcDb).noquote() << QSqlDatabase::database(connection, false).databaseName() << ':' << error;
 }
 } // namespace
 
@@ -60,13 +61,18 @@ Database::~Database() {
 QList<Record> Database::query(const QString& sql, const Record& params, bool* ok) {
     QList<Record> rows;
     const bool done = run(sql, params, &rows);
+    if (!done)
+        logFailure(m_connection, m_lastError);
     if (ok)
         *ok = done;
     return rows;
 }
 
 bool Database::exec(const QString& sql, const Record& params) {
-    return run(sql, params, nullptr);
+    if (run(sql, params, nullptr))
+        return true;
+    logFailure(m_connection, m_lastError);
+    return false;
 }
 
 bool Database::run(const QString& sql, const Record& params, QList<Record>* rows) {
@@ -75,14 +81,13 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
     if (!m_open)
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    bool done = q.prepare(withColonParameters(sql));
-    if (done) {
-        bindAll(q, params);
-        done = q.exec();
-    }
-    if (!done) {
+    if (!q.prepare(withColonParameters(sql))) {
         m_lastError = q.lastError().text();
-        logFailure(m_connection, m_lastError);
+        return false;
+    }
+    bindAll(q, params);
+    if (!q.exec()) {
+        m_lastError = q.lastError().text();
         return false;
     }
     m_rowsAffected = q.numRowsAffected();

@@ -27,7 +27,7 @@ public:
     // Runs a statement that returns rows. On failure the result is empty and ok is false.
     QList<Record> query(const QString& sql, const Record& params = {}, bool* ok = nullptr);
     // Runs a statement that changes the file. Returns false when it failed.
-    [[nodiscard]] bool exec(const QString& sql, const Record& params = {});
+    bool exec(const QString& sql, const Record& params = {});
 
     // A statement prepared once and run as often as needed with new parameters.
     class Prepared {

@@ -23,7 +23,7 @@ inline Rows transport(const QByteArray& valid, const QByteArray& contentType) {
 // Every hostile reply, for a call that reads its reply: valid is the good answer (also cut short),
 // wrongType a well-formed document of the wrong kind.
 inline Rows all(const QByteArray& valid, const QByteArray& wrongType, const QByteArray& contentType) {
-    Rows rows{{"garbage", {200, QByteArray("\x01\x7f garbage {[<"), contentType}},
+    Rows rows{{"garbage", {200, QByteArray("\x01\x7f garbage {[<") + '\0', contentType}},
               {"truncated", {200, valid, contentType, false, false, true}},
               {"huge", {200, QByteArray(8 * 1024 * 1024, '['), contentType}},
               {"html",

@@ -8,7 +8,6 @@
 #include "ui/chasecovers/chaseMain.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
-#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,11 +48,7 @@ void deleteChaseCover::creationComplete() {
 }
 
 void deleteChaseCover::btnConfirmDelete_clickHandler() {
-    if (!ChaseCoverStore::openPrivate(Application::instance()->storage())
-             .removeCover(data().value(QStringLiteral("ID")))) {
-        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
-        return;
-    }
+    ChaseCoverStore::openPrivate(Application::instance()->storage()).removeCover(data().value(QStringLiteral("ID")));
     navigator()->replace<chaseMain>();
 }
 

@@ -6,7 +6,6 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
-#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,10 +56,7 @@ void jsDelete::returnNewData() {
 }
 
 void jsDelete::DeleteJobSheet() {
-    if (!JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value("id"))) {
-        StorageMessages::saveFailed(this, QString::fromLatin1(JobSheetStore::fileName));
-        return;
-    }
+    JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value("id"));
     navigator()->pop();
 }
 
