@@ -26,7 +26,10 @@ QString photoOf(const Storage& storage, const Record& finding, qint64 inspection
 
 // A copy left from an earlier visit that drew the same prefix is replaced by this visit's photo.
 bool copyPhoto(const Storage& storage, const QString& photo, const QString& copyName) {
-    return storage.copy(Storage::Root::Shared, photo, Storage::Root::Private, inFolder(copyName), true);
+    const QString target = inFolder(copyName);
+    if (storage.exists(Storage::Root::Private, target))
+        storage.remove(Storage::Root::Private, target);
+    return storage.copy(Storage::Root::Shared, photo, Storage::Root::Private, target, false);
 }
 } // namespace
 
@@ -54,19 +57,20 @@ QString InspectionPacker::customerName(const QString& name) {
 
 InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Record& inspection,
                                                 const QList<Record>& findings, int rand) {
-    const Packed failed{{}, {QStringLiteral("The export file could not be created.")}};
     Packed packed;
+    storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder));
     const QString dbName = customerName(inspection.value(QStringLiteral("Name")).toString()) + QStringLiteral(".db");
     // An empty file is an empty SQLite database; the store layer opens only files that exist.
-    bool created = storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder)) &&
-                   (storage.exists(Storage::Root::Private, inFolder(dbName)) ||
-                    storage.write(Storage::Root::Private, inFolder(dbName), {}));
+    if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
+        storage.write(Storage::Root::Private, inFolder(dbName), {});
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
-    created = created && db.isOpen();
+    bool created = db.isOpen();
     for (const QString& statement : schemaStatements())
-        created = created && db.exec(statement);
-    if (!created)
-        return failed;
+        created = db.exec(statement) && created;
+    if (!created) {
+        packed.status << QStringLiteral("The export file could not be created.");
+        return packed;
+    }
     packed.status << QStringLiteral("Created Export File...") << QStringLiteral("Extracting Data....");
     packed.fileArray << dbName;
 
@@ -74,11 +78,10 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
     for (const char* column : {"Name", "Address", "City", "State", "Zip", "Telephone", "Email", "LevelOfInspection",
                                "Montha", "Daya", "Yeara"})
         person.insert(QString::fromLatin1(column), inspection.value(QString::fromLatin1(column)));
-    bool complete =
-        db.exec(QStringLiteral("INSERT INTO people (pid, Name, Address, City, State, Zip, Telephone, Email, "
-                               "LevelOfInspection, Montha, Daya, Yeara) VALUES (@pid, @Name, @Address, @City, @State, "
-                               "@Zip, @Telephone, @Email, @LevelOfInspection, @Montha, @Daya, @Yeara)"),
-                person);
+    db.exec(QStringLiteral("INSERT INTO people (pid, Name, Address, City, State, Zip, Telephone, Email, "
+                           "LevelOfInspection, Montha, Daya, Yeara) VALUES (@pid, @Name, @Address, @City, @State, "
+                           "@Zip, @Telephone, @Email, @LevelOfInspection, @Montha, @Daya, @Yeara)"),
+            person);
 
     const qint64 inspectionId = inspection.value(QStringLiteral("ID")).toLongLong();
     for (const Record& finding : findings) {
@@ -90,27 +93,20 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
         for (const char* column : {"InspectionID", "PartDetail", "Result", "UserNote", "PartName", "PartType"})
             row.insert(QString::fromLatin1(column), finding.value(QString::fromLatin1(column)));
         row.insert(QStringLiteral("image"), withPhoto ? QVariant(copyName) : QVariant());
-        complete = db.exec(QStringLiteral("INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, "
-                                          "PartName, PartType) VALUES (@InspectionID, @PartDetail, @Result, "
-                                          "@UserNote, @image, @PartName, @PartType)"),
-                           row) &&
-                   complete;
+        db.exec(QStringLiteral("INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, "
+                               "PartType) VALUES (@InspectionID, @PartDetail, @Result, @UserNote, @image, @PartName, "
+                               "@PartType)"),
+                row);
         if (withPhoto) {
             packed.fileArray << copyName;
             packed.status << QStringLiteral("Adding Image: ") + image;
         }
-    }
-    // A database that lacks a row would arrive incomplete: nothing is sent instead.
-    if (!complete) {
-        removePacked(storage, packed.fileArray);
-        return failed;
     }
     packed.status << QStringLiteral("Ready To Send");
     return packed;
 }
 
 void InspectionPacker::removePacked(const Storage& storage, const QStringList& fileArray) {
-    // A copy that cannot be removed only stays behind unused (Storage logs it).
     for (const QString& name : fileArray)
-        static_cast<void>(storage.remove(Storage::Root::Private, inFolder(name)));
+        storage.remove(Storage::Root::Private, inFolder(name));
 }

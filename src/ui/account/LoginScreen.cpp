@@ -1,7 +1,6 @@
 #include "ui/account/LoginScreen.h"
 
 #include "platform/Http.h"
-#include "platform/Logging.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -144,17 +143,13 @@ void LoginScreen::rememberAccount() {
     const QString key = QString::fromLatin1(UserStore::passwordKey);
     // The store finishes on its own after this screen is covered; nobody waits for its answer.
     QObject* context = navigator();
-    // The login goes on either way: a phone that cannot remember the account only asks again.
-    const bool saved = m_store->save(chkSave->isChecked() ? tiEmail->text() : QString(), updateFlag);
-    if (!saved)
-        qCWarning(lcUi) << "the remembered account is not saved in" << UserStore::fileName;
-    if (chkSave->isChecked())
-        credentials->write(key, tiPass->text(), context, [](bool stored) {
-            if (!stored)
-                qCWarning(lcUi) << "the remembered account's password is not kept in the credential store";
-        });
-    else
+    if (chkSave->isChecked()) {
+        m_store->save(tiEmail->text(), updateFlag);
+        credentials->write(key, tiPass->text(), context, [](bool) {});
+    } else {
+        m_store->save(QString(), updateFlag);
         credentials->remove(key, context, [](bool) {});
+    }
 }
 
 void LoginScreen::btnCancel_clickHandler() {
