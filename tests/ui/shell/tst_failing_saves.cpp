@@ -5,8 +5,8 @@
 #include "core/reports/BusinessInfoStore.h"
 #include "support/BrokenFile.h"
 #include "support/Fixture.h"
-#include "ui/account/EmailInspection.h"
 #include "ui/account/EmailMyInspectionPDF.h"
+#include "ui/account/SendInspection.h"
 #include "ui/chasecovers/addCompany.h"
 #include "ui/chasecovers/chaseMain.h"
 #include "ui/chasecovers/orderCover.h"
@@ -185,7 +185,7 @@ void FailingSaves::unwritablePrivateStorageIsSaid_data() {
     QTest::newRow("business profile") << "businessInfoMain" << QString::fromLatin1(BusinessInfoStore::fileName);
     QTest::newRow("report screen") << "ExportPDF" << QString::fromLatin1(BusinessInfoStore::fileName);
     QTest::newRow("saved report e-mail") << "EmailMyInspectionPDF" << QString::fromLatin1(BusinessInfoStore::fileName);
-    QTest::newRow("login") << "EmailInspection" << QString::fromLatin1(UserStore::fileName);
+    QTest::newRow("login") << "SendInspection" << QString::fromLatin1(UserStore::fileName);
 }
 
 // Private storage that cannot be written (here a file where its folder belongs): each screen that
@@ -215,7 +215,7 @@ void FailingSaves::unwritablePrivateStorageIsSaid() {
     else if (screen == "EmailMyInspectionPDF")
         f.navigator().push<EmailMyInspectionPDF>({{"email", "ann@example.com"}, {"file", "x.pdf"}});
     else
-        f.navigator().push<EmailInspection>(inspection);
+        f.navigator().push<SendInspection>(inspection);
     Fixture::settle();
     QCOMPARE(f.currentClass(), screen);
     QCOMPARE(f.toasts(), QStringList{StorageMessages::setupFailedText(file)});
