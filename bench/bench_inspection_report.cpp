@@ -66,7 +66,8 @@ Inputs makeInputs(const Storage& storage, Size size) {
                               {"PartType", "Masonry Chimney"}});
     for (int p = 0; p < size.photos(); ++p) {
         const QString name = QStringLiteral("%1photo%2.jpg").arg(p * 7 % 1000).arg(p);
-        storage.write(Storage::Root::Shared, "Inspections/1/" + name, photo(p));
+        if (!storage.write(Storage::Root::Shared, "Inspections/1/" + name, photo(p)))
+            qFatal("a photo could not be stored");
         in.photoNames.append(name);
     }
     for (int f = 0; f < size.findings; ++f) {

@@ -1,5 +1,7 @@
 #include "platform/Database.h"
 
+#include "platform/Logging.h"
+
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -9,6 +11,11 @@
 
 namespace {
 QAtomicInt connectionCounter;
+
+// Statements carry their values as bound parameters, so the error text holds no value.
+void logFailure(const QString& connection, const QString& error) {
+    qCWarning(lcDb).noquote() << QSqlDatabase::database(connection, false).databaseName() << ':' << error;
+}
 
 void bindAll(QSqlQuery& q, const Record& params) {
     for (auto it = params.cbegin(); it != params.cend(); ++it)
@@ -48,9 +55,11 @@ Database::Database(const QString& filePath, Mode mode)
     if (mode == Mode::ReadOnly)
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     m_open = QFileInfo::exists(filePath) && db.open();
-    if (!m_open)
+    if (!m_open) {
         m_lastError =
             db.lastError().text().isEmpty() ? QStringLiteral("cannot open ") + filePath : db.lastError().text();
+        logFailure(m_connection, m_lastError);
+    }
 }
 
 Database::~Database() {
@@ -64,13 +73,18 @@ Database::~Database() {
 QList<Record> Database::query(const QString& sql, const Record& params, bool* ok) {
     QList<Record> rows;
     const bool done = run(sql, params, &rows);
+    if (!done)
+        logFailure(m_connection, m_lastError);
     if (ok)
         *ok = done;
     return rows;
 }
 
 bool Database::exec(const QString& sql, const Record& params) {
-    return run(sql, params, nullptr);
+    if (run(sql, params, nullptr))
+        return true;
+    logFailure(m_connection, m_lastError);
+    return false;
 }
 
 bool Database::run(const QString& sql, const Record& params, QList<Record>* rows) {

@@ -20,6 +20,7 @@
 namespace {
 const QString noAddress = QStringLiteral("no valid service address");
 const char* const tooLarge = "flumora.tooLarge";
+const char* const stalled = "flumora.stalled";
 
 // A value for a quoted parameter of a part header: no line breaks, no closing quote.
 QByteArray quotedParameter(const QString& text) {
@@ -176,7 +177,6 @@ void Http::addTrustedAuthorities(const QList<QSslCertificate>& authorities) {
 }
 
 void Http::prepare(QNetworkRequest& request) const {
-    request.setTransferTimeout(m_stallTimeoutMs);
     if (m_extraAuthorities.isEmpty() || request.url().scheme() != QLatin1String("https"))
         return;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
@@ -200,6 +200,7 @@ void Http::follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, 
             reply->abort();
         }
     });
+    watchForStall(reply);
     connect(reply, &QNetworkReply::finished, context, [this, reply, onReply, onFailure] {
         const QString failure = failureOf(reply);
         if (failure.isEmpty()) {
@@ -214,10 +215,27 @@ void Http::follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, 
     });
 }
 
+// Progress of any request restarts every request's clock: a request queued behind others for a
+// free connection waits as long as the connection moves bytes, and all fail once nothing moves.
+void Http::watchForStall(QNetworkReply* reply) {
+    auto* clock = new QTimer(reply);
+    clock->setSingleShot(true);
+    clock->setInterval(m_stallTimeoutMs);
+    connect(clock, &QTimer::timeout, reply, [reply] {
+        reply->setProperty(stalled, true);
+        reply->abort();
+    });
+    connect(this, &Http::progressed, clock, qOverload<>(&QTimer::start));
+    for (const auto signal : {&QNetworkReply::uploadProgress, &QNetworkReply::downloadProgress})
+        connect(reply, signal, this, &Http::progressed);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &Http::progressed);
+    clock->start();
+}
+
 QString Http::failureOf(QNetworkReply* reply) const {
     if (reply->property(tooLarge).toBool())
         return QStringLiteral("reply larger than %1 bytes").arg(maxReplyBytes);
-    if (reply->error() == QNetworkReply::OperationCanceledError)
+    if (reply->property(stalled).toBool())
         return QStringLiteral("no progress within %1 ms").arg(m_stallTimeoutMs);
     if (reply->error() != QNetworkReply::NoError)
         return reply->errorString();

@@ -20,8 +20,9 @@ class QNetworkRequest;
 // Requests that report back take a context object (never null): their handlers run on the event
 // thread and only while the context is alive, so a reply that arrives after its screen has gone acts on nothing.
 // A TLS error always fails the request; only the system's authorities and those added with
-// addTrustedAuthorities() are trusted. A request that moves no byte for stallTimeout() (connecting,
-// sending or receiving) fails, and so does a reply body larger than maxReplyBytes.
+// addTrustedAuthorities() are trusted. A request that reports back fails once no request of this
+// client has moved a byte for stallTimeout() (connecting, sending or receiving; a request queued
+// for a free connection waits while the others move), and so does a reply over maxReplyBytes.
 class Http : public QObject {
     Q_OBJECT
 public:
@@ -96,7 +97,12 @@ public:
     // ok is false for text that is not well-formed XML.
     static QVariantList decodeXml(const QByteArray& body, bool* ok = nullptr);
 
+signals:
+    // Some request moved bytes or received its headers.
+    void progressed();
+
 private:
+    void watchForStall(QNetworkReply* reply);
     void prepare(QNetworkRequest& request) const;
     void follow(QNetworkReply* reply, QObject* context, ReplyHandler onReply, FailureHandler onFailure);
     QString failureOf(QNetworkReply* reply) const;

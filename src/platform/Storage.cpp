@@ -1,5 +1,7 @@
 #include "platform/Storage.h"
 
+#include "platform/Logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,10 @@ bool Storage::exists(Root root, const QString& relative) const {
 }
 
 bool Storage::makeDirectory(Root root, const QString& relative) const {
-    return QDir().mkpath(path(root, relative));
+    if (QDir().mkpath(path(root, relative)))
+        return true;
+    qCWarning(lcStorage) << "cannot make the folder" << path(root, relative);
+    return false;
 }
 
 QStringList Storage::list(Root root, const QString& relative) const {
@@ -35,20 +40,25 @@ QByteArray Storage::read(Root root, const QString& relative, bool* ok) const {
 
 bool Storage::write(Root root, const QString& relative, const QByteArray& bytes) const {
     const QString target = path(root, relative);
-    if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-        return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        qCWarning(lcStorage) << "cannot make the folder of" << target;
         return false;
     }
-    return file.commit();
+    QSaveFile file(target);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written) {
+        qCWarning(lcStorage) << "cannot write" << target << ':' << file.errorString();
+        file.cancelWriting();
+    }
+    return written;
 }
 
 bool Storage::remove(Root root, const QString& relative) const {
-    return QFile::remove(path(root, relative));
+    QFile file(path(root, relative));
+    if (file.remove())
+        return true;
+    qCWarning(lcStorage) << "cannot remove" << file.fileName() << ':' << file.errorString();
+    return false;
 }
 
 bool Storage::removeDirectory(Root root, const QString& relative) const {
@@ -66,8 +76,11 @@ bool Storage::copy(Root fromRoot, const QString& from, Root toRoot, const QStrin
         QFile::remove(target);
     }
     QDir().mkpath(QFileInfo(target).absolutePath());
-    if (!QFile::copy(source, target))
+    QFile file(source);
+    if (!file.copy(target)) {
+        qCWarning(lcStorage) << "cannot copy" << source << "to" << target << ':' << file.errorString();
         return false;
+    }
     // Files that come with the app are read-only; their private copies must be writable.
     QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner | QFileDevice::ReadOwner);
     return true;

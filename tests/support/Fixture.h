@@ -68,7 +68,7 @@ public:
     bool chooseMenuItem(const QString& itemId);
     // Object names (or class names) of the current screen's elements, in list order.
     QStringList elementNames();
-    // The texts of the Toasts the current screen shows, oldest first.
+    // The texts of the Toasts the current screen shows.
     QStringList toasts();
 
     // Paths below the roots.
@@ -83,6 +83,10 @@ private:
     MakerStandIn m_server;
     std::unique_ptr<Flumora> m_app;
 };
+
+// A step of a helper that returns a value, where QVERIFY cannot return: a step that fails fails the
+// running test function, which goes on to its next check.
+#define FLUMORA_CHECK(statement) QTest::qVerify(static_cast<bool>(statement), #statement, "", __FILE__, __LINE__)
 
 // Fails the running test function when the condition does not hold.
 #define FLUMORA_TAP(fixture, id) QVERIFY2((fixture).tap(id), qPrintable(QStringLiteral("cannot tap ") + (id)))

@@ -19,11 +19,12 @@ QString photoOf(const Storage& storage, const Record& finding, qint64 inspection
     return QFileInfo(storage.path(Storage::Root::Shared, photo)).isFile() ? photo : QString();
 }
 
-// A copy left from an earlier visit that drew the same prefix is replaced by this visit's photo.
+// A copy left from an earlier visit that drew the same prefix is replaced by this visit's photo;
+// one that cannot be removed makes the copy fail.
 bool copyPhoto(const Storage& storage, const QString& photo, const QString& copyName) {
     const QString target = inFolder(copyName);
     if (storage.exists(Storage::Root::Private, target))
-        storage.remove(Storage::Root::Private, target);
+        static_cast<void>(storage.remove(Storage::Root::Private, target));
     return storage.copy(Storage::Root::Shared, photo, Storage::Root::Private, target, false);
 }
 } // namespace
@@ -53,11 +54,12 @@ QString InspectionPacker::customerName(const QString& name) {
 InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Record& inspection,
                                                 const QList<Record>& findings, int rand) {
     Packed packed;
-    storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder));
+    // A folder or file that cannot be made leaves the database closed, which fails its creation.
+    static_cast<void>(storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder)));
     const QString dbName = customerName(inspection.value(QStringLiteral("Name")).toString()) + QStringLiteral(".db");
     // An empty file is an empty SQLite database; the store layer opens only files that exist.
     if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
-        storage.write(Storage::Root::Private, inFolder(dbName), {});
+        static_cast<void>(storage.write(Storage::Root::Private, inFolder(dbName), {}));
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
     // The file is made again on every visit, so it is written without a journal on disk or a sync,
     // and in one transaction.
@@ -78,10 +80,16 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
     for (const char* column : {"Name", "Address", "City", "State", "Zip", "Telephone", "Email", "LevelOfInspection",
                                "Montha", "Daya", "Yeara"})
         person.insert(QString::fromLatin1(column), inspection.value(QString::fromLatin1(column)));
-    db.exec(QStringLiteral("INSERT INTO people (pid, Name, Address, City, State, Zip, Telephone, Email, "
-                           "LevelOfInspection, Montha, Daya, Yeara) VALUES (@pid, @Name, @Address, @City, @State, "
-                           "@Zip, @Telephone, @Email, @LevelOfInspection, @Montha, @Daya, @Yeara)"),
-            person);
+    const bool personStored =
+        db.exec(QStringLiteral("INSERT INTO people (pid, Name, Address, City, State, Zip, Telephone, Email, "
+                               "LevelOfInspection, Montha, Daya, Yeara) VALUES (@pid, @Name, @Address, @City, @State, "
+                               "@Zip, @Telephone, @Email, @LevelOfInspection, @Montha, @Daya, @Yeara)"),
+                person);
+    // A database without its customer would arrive useless: nothing is sent.
+    if (!personStored) {
+        removePacked(storage, packed.fileArray);
+        return {{}, {QStringLiteral("The export file could not be written.")}};
+    }
 
     const qint64 inspectionId = inspection.value(QStringLiteral("ID")).toLongLong();
     Database::Prepared insertFinding = db.prepare(QStringLiteral(
@@ -112,6 +120,7 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
 }
 
 void InspectionPacker::removePacked(const Storage& storage, const QStringList& fileArray) {
+    // A copy that cannot be removed only stays behind unused (Storage logs it).
     for (const QString& name : fileArray)
-        storage.remove(Storage::Root::Private, inFolder(name));
+        static_cast<void>(storage.remove(Storage::Root::Private, inFolder(name)));
 }

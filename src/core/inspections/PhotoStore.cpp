@@ -101,7 +101,8 @@ bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const {
     bool read = false;
     const QByteArray copy = m_storage.read(Storage::Root::Private, workingCopy(), &read);
     const bool written = read && m_storage.write(Storage::Root::Shared, relativePath(inspectionId, name), copy);
-    m_storage.remove(Storage::Root::Private, workingCopy());
+    // A working copy left behind is overwritten by the next turn.
+    static_cast<void>(m_storage.remove(Storage::Root::Private, workingCopy()));
     return written;
 }
 

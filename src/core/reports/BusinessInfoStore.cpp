@@ -1,8 +1,6 @@
 #include "core/reports/BusinessInfoStore.h"
 
 namespace {
-const QString fileName = QStringLiteral("BusinessInfo.db");
-
 // A missing field is stored as the empty text, never as NULL.
 QString textOf(const Record& record, const QString& column) {
     const QString text = record.value(column).toString();
@@ -11,7 +9,7 @@ QString textOf(const Record& record, const QString& column) {
 } // namespace
 
 BusinessInfoStore::BusinessInfoStore(const Storage& storage)
-    : m_db(storage.copyTemplate(fileName)) {}
+    : m_db(storage.copyTemplate(QString::fromLatin1(fileName))) {}
 
 const QStringList& BusinessInfoStore::textColumns() {
     static const QStringList columns{

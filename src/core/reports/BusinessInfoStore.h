@@ -10,6 +10,8 @@
 // only ever read and updated, never inserted or deleted.
 class BusinessInfoStore {
 public:
+    static constexpr const char* fileName = "BusinessInfo.db";
+
     // Copies the template into private storage when the private copy is missing, then opens it.
     explicit BusinessInfoStore(const Storage& storage);
 

@@ -45,11 +45,11 @@ void Navigator::backKey() {
     // The screen's own back-key step runs first; whatever it asks of the stack, the key
     // leaves exactly one screen.
     m_busy = true;
-    m_active->backKey();
+    const bool leave = m_active->backKey();
     m_busy = false;
     const bool popped =
         std::any_of(m_queue.cbegin(), m_queue.cend(), [](const Request& r) { return r.kind == Kind::Pop; });
-    if (!popped)
+    if (leave && !popped)
         m_queue.append({Kind::Pop, {}});
     run();
 }

@@ -68,8 +68,9 @@ public:
     virtual void activate() {}
     virtual void deactivate() {}
     virtual void removing() {}
-    // The device's back key, just before the stack pops this screen.
-    virtual void backKey() {}
+    // The device's back key, just before the stack pops this screen; false keeps the screen (a
+    // save on leaving failed and the screen said so).
+    virtual bool backKey() { return true; }
 
 protected:
     // Called once, the first time a state is entered, to build that state's own controls.

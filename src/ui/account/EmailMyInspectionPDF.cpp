@@ -2,13 +2,17 @@
 
 #include "core/reports/BusinessInfoStore.h"
 #include "platform/view/Application.h"
+#include "ui/shell/StorageMessages.h"
 
 EmailMyInspectionPDF::EmailMyInspectionPDF()
     : ReportMailScreen(QStringLiteral("email")) {}
 
 void EmailMyInspectionPDF::creationComplete() {
     ReportMailScreen::creationComplete();
-    BusinessInfo = BusinessInfoStore(Application::instance()->storage()).profile();
+    BusinessInfoStore profile(Application::instance()->storage());
+    if (!profile.isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+    BusinessInfo = profile.profile();
 }
 
 QString EmailMyInspectionPDF::businessName() const {

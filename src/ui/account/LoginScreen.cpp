@@ -12,6 +12,7 @@
 #include "ui/account/EmailReminder.h"
 #include "ui/account/createAccount.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -72,6 +73,8 @@ void LoginScreen::creationComplete() {
 
 void LoginScreen::GetLogin() {
     m_store = std::make_unique<UserStore>(Application::instance()->storage());
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(UserStore::fileName));
     const Record row = m_store->rememberedRow();
     if (row.isEmpty())
         return;

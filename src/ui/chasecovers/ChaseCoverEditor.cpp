@@ -11,6 +11,7 @@
 #include "ui/shell/FieldPopUp.h"
 #include "ui/shell/PopUpHost.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -135,6 +136,8 @@ void ChaseCoverEditor::btnSave_clickHandler() {
         saved = twoHoles ? store.updateTwoHole(design(), m_id) : store.updateOneHole(design(), m_id);
     if (saved)
         navigator()->push<chaseMain>();
+    else
+        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
 }
 
 void ChaseCoverEditor::btnCancel_clickHandler() {

@@ -12,6 +12,7 @@
 #include "platform/view/Style.h"
 #include "ui/chasecovers/addCompany.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -134,6 +135,8 @@ void ChaseCoverOrder::init() {
 void ChaseCoverOrder::openDB() {
     m_store =
         std::make_unique<ChaseCoverStore>(ChaseCoverStore::openCopyingTemplate(Application::instance()->storage()));
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
 }
 
 void ChaseCoverOrder::sizeChanged() {

@@ -7,6 +7,7 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,4 +78,6 @@ void addCompany::btnSave_clickHandler() {
     ChaseCoverStore store = ChaseCoverStore::openPrivate(Application::instance()->storage());
     if (m_update ? store.updateCompany(company) : store.insertCompany(company))
         navigator()->pop();
+    else
+        StorageMessages::saveFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
 }

@@ -10,6 +10,7 @@
 #include "ui/chasecovers/chaseData.h"
 #include "ui/chasecovers/chaseData2.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -45,6 +46,8 @@ void chaseMain::openDB() {
     Application::instance()->sendTrack(QStringLiteral("Chase Covers"));
     m_store =
         std::make_unique<ChaseCoverStore>(ChaseCoverStore::openCopyingTemplate(Application::instance()->storage()));
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(ChaseCoverStore::fileName));
     getAllCovers();
 }
 

@@ -42,7 +42,8 @@ void DeleteInspection::onResult(const QList<Record>& findings, qint64 id) {
     for (const Record& finding : findings) {
         const QVariant image = finding.value(QStringLiteral("image"));
         if (!image.isNull())
-            photos.remove(id, image.toString());
+            static_cast<void>(photos.remove(id, image.toString()));
     }
-    photos.removeFolder(id);
+    // The rows are gone; a photo that cannot be removed only stays behind unused (Storage logs it).
+    static_cast<void>(photos.removeFolder(id));
 }

@@ -37,8 +37,9 @@ bool DeletePart::deleteConfirmed() {
         return false;
     const PhotoStore photos(storage);
     for (const QVariant& image : images)
+        // A photo that cannot be removed only stays behind unused (Storage logs it).
         if (!image.isNull())
-            photos.remove(id, image.toString());
+            static_cast<void>(photos.remove(id, image.toString()));
 
     showStatus(QStringLiteral("Deleting...Records"));
     return store.deleteComponent(id, partName);

@@ -12,6 +12,7 @@
 #include "ui/inspections/InspectionPreview.h"
 #include "ui/inspections/addEditCustomer.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,7 +52,8 @@ InspectionMain::InspectionMain() {
 void InspectionMain::creationComplete() {
     Application* app = Application::instance();
     app->sendTrack(QStringLiteral("Inspections"));
-    InspectionStore::ensurePrivateCopy(app->storage());
+    if (!InspectionStore::ensurePrivateCopy(app->storage()))
+        StorageMessages::setupFailed(this, InspectionStore::fileName());
     createList();
 }
 

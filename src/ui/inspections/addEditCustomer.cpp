@@ -11,6 +11,7 @@
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/PopUpHost.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -150,6 +151,8 @@ void addEditCustomer::button1_clickHandler() {
     }
     if (written)
         navigator()->pop();
+    else
+        StorageMessages::saveFailed(this, InspectionStore::fileName());
 }
 
 void addEditCustomer::btnCancel_clickHandler() {

@@ -5,6 +5,7 @@
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
 #include "platform/controls/ButtonRow.h"
+#include "platform/Logging.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/WrapLabel.h"
@@ -13,6 +14,7 @@
 #include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -199,7 +201,8 @@ void itemDetail::deletePicture() {
     m_newPhotoTurns = 0;
     m_imageProblem->clear();
     if (!m_storedName.isNull()) {
-        PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName);
+        // A photo that cannot be removed stays behind unused once the finding is saved without it.
+        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
         m_storedName = QString();
     }
     enablePhotoButtons(false);
@@ -229,7 +232,8 @@ void itemDetail::completeHandler() {
         showPicture(PhotoImages::decodeFitted(m_imagefile, m_imageProblem->size(), m_newPhotoTurns));
     } else if (!m_storedName.isNull()) {
         const PhotoStore photos(Application::instance()->storage());
-        photos.turnStored(inspectionId(), m_storedName);
+        if (!photos.turnStored(inspectionId(), m_storedName))
+            StorageMessages::saveFailed(this, m_storedName);
         showPicture(photos.picture(inspectionId(), m_storedName, m_imageProblem->size()));
     }
     if (m_pendingTurns == 0 && m_busy) {
@@ -275,8 +279,9 @@ bool itemDetail::addSaveInspectionPart() {
     if (!written)
         return false;
 
+    // The replaced photo is no longer named by the row; one that cannot be removed stays unused.
     if (newPhoto && !m_storedName.isNull() && m_storedName != newName)
-        PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName);
+        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
     if (newPhoto)
         resizeAndCopyFile(newName);
     return true;
@@ -287,12 +292,13 @@ void itemDetail::resizeAndCopyFile(const QString& name) {
     const Storage storage = Application::instance()->storage();
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [storage, source = m_imagefile, turns = m_newPhotoTurns, id = inspectionId(), name] {
-                           PhotoStore(storage).storeScaledCopy(source, turns, id, name);
+                           if (!PhotoStore(storage).storeScaledCopy(source, turns, id, name))
+                               qCWarning(lcUi) << "the photo" << name << "of inspection" << id << "is not stored";
                        });
 }
 
 void itemDetail::NextBtn_clickHandler() {
-    if (addSaveInspectionPart())
+    if (saveOrSay())
         navigator()->pop();
 }
 
@@ -300,8 +306,15 @@ void itemDetail::button1_clickHandler() {
     navigator()->pop();
 }
 
-void itemDetail::backKey() {
-    addSaveInspectionPart();
+bool itemDetail::backKey() {
+    return saveOrSay();
+}
+
+bool itemDetail::saveOrSay() {
+    if (addSaveInspectionPart())
+        return true;
+    StorageMessages::saveFailed(this, InspectionStore::fileName());
+    return false;
 }
 
 Record itemDetail::returnObject() const {

@@ -20,7 +20,7 @@ public:
     itemDetail();
 
     void creationComplete() override;
-    void backKey() override;
+    bool backKey() override;
     Record returnObject() const override;
 
 private:
@@ -41,6 +41,8 @@ private:
 
     // Writes the finding and starts the photo work; false when the row could not be written.
     bool addSaveInspectionPart();
+    // Saves, or tells the user which file could not be written; true when saved.
+    bool saveOrSay();
     QString nameForNewPhoto() const;
     void resizeAndCopyFile(const QString& name);
     void NextBtn_clickHandler();

@@ -9,6 +9,7 @@
 #include "ui/jobsheets/jobSheetDetail.h"
 #include "ui/jobsheets/jsDelete.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QGridLayout>
 #include <QListWidget>
@@ -73,6 +74,8 @@ void JobSheetMain::creationComplete() {
 void JobSheetMain::openDB() {
     Application::instance()->sendTrack(QStringLiteral("Job Sheets"));
     m_store = std::make_unique<JobSheetStore>(JobSheetStore::openCopyingTemplate(Application::instance()->storage()));
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(JobSheetStore::fileName));
     getAllCovers();
 }
 

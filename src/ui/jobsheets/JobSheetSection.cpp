@@ -8,6 +8,7 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/shell/Skins.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -199,17 +200,21 @@ QVariant JobSheetSection::valueOf(const Control& control) const {
     return QString::fromLatin1(static_cast<ToggleSwitch*>(control.widget)->isOn() ? texts.on : texts.off);
 }
 
-void JobSheetSection::SaveJobSheet() {
+bool JobSheetSection::SaveJobSheet() {
     QList<JobSheetStore::Binding> bindings;
     Record values;
     for (const Control& control : m_controls) {
         bindings << JobSheetStore::Binding{control.field.column, control.field.parameter};
         values.insert(control.field.parameter, valueOf(control));
     }
-    JobSheetStore::openPrivate(Application::instance()->storage()).updateSection(data().value("id"), bindings, values);
+    if (JobSheetStore::openPrivate(Application::instance()->storage())
+            .updateSection(data().value("id"), bindings, values))
+        return true;
+    StorageMessages::saveFailed(this, QString::fromLatin1(JobSheetStore::fileName));
+    return false;
 }
 
 void JobSheetSection::btnBack_clickHandler() {
-    SaveJobSheet();
-    navigator()->pop();
+    if (SaveJobSheet())
+        navigator()->pop();
 }

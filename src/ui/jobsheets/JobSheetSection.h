@@ -63,7 +63,8 @@ private:
     void returnNewData();
     void fill(const Control& control, const Record& row);
     QVariant valueOf(const Control& control) const;
-    void SaveJobSheet();
+    // Writes the section; false, with a message shown, when it could not be stored.
+    bool SaveJobSheet();
     void btnBack_clickHandler();
 
     QList<Control> m_controls;

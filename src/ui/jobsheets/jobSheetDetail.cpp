@@ -17,6 +17,7 @@
 #include "ui/jobsheets/jsScaff.h"
 #include "ui/jobsheets/jsWaterHeater.h"
 #include "ui/jobsheets/jsWoodStove.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -147,36 +148,45 @@ Record jobSheetDetail::handOver() const {
             {"phone", m_txtPhone->text()}};
 }
 
-void jobSheetDetail::SaveJobSheet() {
+bool jobSheetDetail::SaveJobSheet() {
     if (!fieldsFilled()) {
         Toast::show(this, QStringLiteral("Please Fill in the Required Fields"), 3000);
-        return;
+        return true;
     }
     JobSheetStore store = JobSheetStore::openPrivate(Application::instance()->storage());
     const QVariant id = sheetId();
+    bool written = false;
     if (id.isValid()) {
-        store.updateHeader(id, m_txtName->text(), m_txtAddress->toPlainText(), m_txtPhone->text());
+        written = store.updateHeader(id, m_txtName->text(), m_txtAddress->toPlainText(), m_txtPhone->text());
     } else {
         const QVariant newId = store.insertHeader(m_txtName->text(), m_txtAddress->toPlainText(), m_txtPhone->text());
-        if (newId.isValid())
+        written = newId.isValid();
+        if (written)
             m_id = newId.toString();
     }
+    if (!written) {
+        StorageMessages::saveFailed(this, QString::fromLatin1(JobSheetStore::fileName));
+        return false;
+    }
     m_saveFlag = 1;
+    return true;
 }
 
 // The header is saved on the first save of this screen, and again whenever all three fields are
 // filled, so a name or telephone corrected later is stored as well. The insert happens once: after
 // it the sheet has an id and later saves update that row.
-void jobSheetDetail::saveWhenDue() {
-    if (m_saveFlag == 0 || fieldsFilled())
-        SaveJobSheet();
+bool jobSheetDetail::saveWhenDue() {
+    if (m_saveFlag != 0 && !fieldsFilled())
+        return true;
+    return SaveJobSheet();
 }
 
 void jobSheetDetail::lstJobParts_changeHandler(int index) {
     if (index == m_selectedPart || index < 0 || index >= parts().size())
         return;
+    if (!saveWhenDue())
+        return;
     m_selectedPart = index;
-    saveWhenDue();
     if (fieldsFilled())
         navigator()->push(parts().at(index).editor, handOver());
     else
@@ -184,6 +194,6 @@ void jobSheetDetail::lstJobParts_changeHandler(int index) {
 }
 
 void jobSheetDetail::btnBack_clickHandler() {
-    saveWhenDue();
-    navigator()->pop();
+    if (saveWhenDue())
+        navigator()->pop();
 }

@@ -23,8 +23,9 @@ private:
     bool fieldsFilled() const;
     QVariant sheetId() const;
     Record handOver() const;
-    void SaveJobSheet();
-    void saveWhenDue();
+    // Writes the header; false, with a message shown, only when the store failed.
+    bool SaveJobSheet();
+    bool saveWhenDue();
     void lstJobParts_changeHandler(int index);
     void btnBack_clickHandler();
 

@@ -3,8 +3,11 @@
 #include "core/inspections/InspectionStore.h"
 #include "core/reports/BusinessInfoStore.h"
 #include "core/reports/InspectionReport.h"
+#include "core/reports/ReportOwners.h"
+#include "platform/Logging.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
+#include "platform/controls/Toast.h"
 #include "platform/pdf/PdfDocument.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -13,6 +16,7 @@
 #include "ui/account/EmailMyInspection.h"
 #include "ui/reports/businessInfoMain.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -87,7 +91,14 @@ void ExportPDF::creationComplete() {
     DataToSend.insert(QStringLiteral("user"), data().value(QStringLiteral("user")));
 
     const Storage& storage = Application::instance()->storage();
-    BusinessInfo = BusinessInfoStore(storage).profile();
+    BusinessInfoStore profile(storage);
+    if (!profile.isOpen()) {
+        // The profile editor could not store a profile either: the user is told here instead.
+        StorageMessages::setupFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+        m_btnYes->setEnabled(false);
+        return;
+    }
+    BusinessInfo = profile.profile();
     if (BusinessInfo.value(QStringLiteral("Contact")).toString().isEmpty())
         navigator()->push<businessInfoMain>();
 
@@ -100,8 +111,9 @@ void ExportPDF::creationComplete() {
 
 void ExportPDF::btnYes_clickHandler() {
     m_bi->show();
-    // A picture that cannot be read stops the drawing: the screen stays as it is, bi shown.
-    CreatePDF(InsParts, BusinessInfo, I);
+    // A report that cannot be drawn or saved leaves the screen as it was, with a message.
+    if (!CreatePDF(InsParts, BusinessInfo, I))
+        m_bi->hide();
 }
 
 void ExportPDF::btnCancel_clickHandler() {
@@ -117,21 +129,42 @@ bool ExportPDF::CreatePDF(const QList<Record>& insParts, const Record& businessI
     InspectionReport report(storage, record, businessInfo);
     const bool drawn =
         report.draw(*pdf, insParts, [&store, id](const QString& name) { return store.componentFindings(id, name); });
-    if (!drawn)
+    if (!drawn) {
+        qCWarning(lcPdf) << "report of inspection" << id << "not drawn";
+        Toast::show(this,
+                    QStringLiteral("The report could not be made: a photo of this inspection or your logo cannot be "
+                                   "read. Check them, then try again."),
+                    6000);
         return false;
+    }
+    return savePDF(*pdf);
+}
+
+bool ExportPDF::savePDF(PdfDocument& document) {
+    const Storage& storage = Application::instance()->storage();
+    const QString name = InspectionReport::fileName(I.value(QStringLiteral("Name")).toString());
+    const QString target = reportFolder + name;
+    const qint64 id = I.value(QStringLiteral("ID")).toLongLong();
+    const ReportOwners owners(storage);
+    if (storage.exists(Storage::Root::Shared, target) && owners.owner(name) != id && m_replaceConfirmed != name) {
+        m_replaceConfirmed = name;
+        Toast::show(this,
+                    QStringLiteral("A report of another inspection is saved as %1. Tap %2 again to replace it.")
+                        .arg(name, m_btnYes->text()),
+                    6000);
+        return false;
+    }
+    if (!storage.write(Storage::Root::Shared, target, document.save())) {
+        StorageMessages::saveFailed(this, name);
+        return false;
+    }
+    if (!owners.setOwner(name, id))
+        qCWarning(lcUi) << "the owner of" << name << "is not recorded";
+    file = storage.path(Storage::Root::Shared, target);
+    DataToSend.insert(QStringLiteral("file"), file);
     m_btnYes->hide();
     m_btnCancel->hide();
     m_btnNext->show();
-    savePDF(*pdf);
-    return true;
-}
-
-void ExportPDF::savePDF(PdfDocument& document) {
-    const Storage& storage = Application::instance()->storage();
-    const QString target = reportFolder + InspectionReport::fileName(I.value(QStringLiteral("Name")).toString());
-    // A write error is not reported here: the upload of the missing file fails on the e-mail screen.
-    storage.write(Storage::Root::Shared, target, document.save());
-    file = storage.path(Storage::Root::Shared, target);
-    DataToSend.insert(QStringLiteral("file"), file);
     navigator()->push<EmailMyInspection>(DataToSend);
+    return true;
 }

@@ -27,7 +27,9 @@ public:
     // there could not be read or placed (nothing is saved then).
     bool CreatePDF(const QList<Record>& insParts, const Record& businessInfo, const Record& record);
     // Writes the document into the report folder, then pushes the e-mail screen with it.
-    void savePDF(PdfDocument& pdf);
+    // Saves the report and opens the e-mail screen; false, with a message shown, when the report
+    // was not saved (the write failed, or it would replace another inspection's not yet confirmed).
+    bool savePDF(PdfDocument& pdf);
 
 private:
     void btnYes_clickHandler();
@@ -45,4 +47,6 @@ private:
     Record DataToSend;
     std::unique_ptr<PdfDocument> pdf;
     QString file;
+    // The report file that the user has agreed may replace another inspection's.
+    QString m_replaceConfirmed;
 };

@@ -7,6 +7,7 @@
 #include "ui/reports/ViewPDF.h"
 #include "ui/reports/pdfListIR.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QFileInfo>
 
@@ -25,7 +26,8 @@ InspectionPDFList::InspectionPDFList() {
 void InspectionPDFList::creationComplete() {
     const Storage& storage = Application::instance()->storage();
     const QString dir = QString::fromLatin1(folder);
-    storage.makeDirectory(Storage::Root::Shared, dir);
+    if (!storage.makeDirectory(Storage::Root::Shared, dir))
+        StorageMessages::setupFailed(this, dir);
     QList<Record> rows;
     for (const QString& name : storage.list(Storage::Root::Shared, dir))
         rows.append({{QStringLiteral("name"), name}});
@@ -35,7 +37,6 @@ void InspectionPDFList::creationComplete() {
 void InspectionPDFList::fileList_changeHandler(int index) {
     const Storage& storage = Application::instance()->storage();
     const QString dir = QString::fromLatin1(folder);
-    storage.makeDirectory(Storage::Root::Shared, dir);
     const QString name = fileList->rows().value(index).value(QStringLiteral("name")).toString();
     const QString path = storage.path(Storage::Root::Shared, dir + QLatin1Char('/') + name);
     if (!name.isEmpty() && QFileInfo(path).isFile())

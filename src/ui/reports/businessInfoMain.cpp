@@ -8,6 +8,7 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -99,6 +100,8 @@ QLineEdit* businessInfoMain::addInput(const QString& id, const QString& caption,
 void businessInfoMain::creationComplete() {
     const Storage& storage = Application::instance()->storage();
     m_store = std::make_unique<BusinessInfoStore>(storage);
+    if (!m_store->isOpen())
+        StorageMessages::setupFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
     const Record profile = m_store->profile();
     // A NULL contact marks a profile never saved: the form stays empty.
     if (profile.value(QStringLiteral("Contact")).isNull())
@@ -136,8 +139,9 @@ void businessInfoMain::btnDelete_clickHandler() {
         return;
     const Storage& storage = Application::instance()->storage();
     m_logo->clear();
+    // A logo file that cannot be removed stays behind unused once Save empties logoFile.
     if (storage.exists(Storage::Root::Private, m_imageFile))
-        storage.remove(Storage::Root::Private, m_imageFile);
+        static_cast<void>(storage.remove(Storage::Root::Private, m_imageFile));
     m_imageFile.clear();
     // The picture is empty now, so a pick made before the delete is dropped as well.
     m_updateFile.clear();
@@ -152,8 +156,14 @@ void businessInfoMain::btnSave_clickHandler() {
     if (!m_updateFile.isEmpty())
         logoFile = BusinessLogo::replace(Application::instance()->storage(), m_imageFile, m_updateFile);
     profile.insert(QStringLiteral("logoFile"), logoFile);
-    if (m_store)
-        m_store->save(profile);
+    // After a failed save the file may have been mended: the next try opens it afresh.
+    if (!m_store)
+        m_store = std::make_unique<BusinessInfoStore>(Application::instance()->storage());
+    if (!m_store->save(profile)) {
+        StorageMessages::saveFailed(this, QString::fromLatin1(BusinessInfoStore::fileName));
+        m_store.reset();
+        return;
+    }
     navigator()->pop();
 }
 

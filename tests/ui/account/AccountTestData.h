@@ -46,20 +46,25 @@ inline Record storeInspection(Fixture& f, const QString& name = "Mary Ann Smith"
     Database db(f.privatePath("inspectionsDB.db"));
     Record record = inspection(1, name);
     record.remove("ID");
-    db.exec("INSERT INTO people (Name, Address, City, State, Zip, Telephone, Email, LevelOfInspection, Montha, "
-            "Daya, Yeara) VALUES (@Name, @Address, @City, @State, @Zip, @Telephone, @Email, "
-            "@LevelOfInspection, @Montha, @Daya, @Yeara)",
-            record);
+    FLUMORA_CHECK(
+        db.exec("INSERT INTO people (Name, Address, City, State, Zip, Telephone, Email, LevelOfInspection, Montha, "
+                "Daya, Yeara) VALUES (@Name, @Address, @City, @State, @Zip, @Telephone, @Email, "
+                "@LevelOfInspection, @Montha, @Daya, @Yeara)",
+                record));
     record.insert("ID", db.lastInsertId());
     const qint64 id = record.value("ID").toLongLong();
     const QString insert = "INSERT INTO insParts (InspectionID, PartDetail, Result, UserNote, image, PartName, "
                            "PartType) VALUES (@id, @detail, 'N/A', '', @image, 'Main', 'Masonry Chimney')";
-    db.exec(insert, {{"id", id}, {"detail", "Crown"}, {"image", photos ? QVariant("12crown.jpg") : QVariant()}});
-    db.exec(insert, {{"id", id}, {"detail", "Flashing"}, {"image", QVariant()}});
-    db.exec(insert, {{"id", id}, {"detail", "Cap"}, {"image", photos ? QVariant("7cap.jpg") : QVariant()}});
+    FLUMORA_CHECK(
+        db.exec(insert, {{"id", id}, {"detail", "Crown"}, {"image", photos ? QVariant("12crown.jpg") : QVariant()}}));
+    FLUMORA_CHECK(db.exec(insert, {{"id", id}, {"detail", "Flashing"}, {"image", QVariant()}}));
+    FLUMORA_CHECK(
+        db.exec(insert, {{"id", id}, {"detail", "Cap"}, {"image", photos ? QVariant("7cap.jpg") : QVariant()}}));
     if (photos) {
-        f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/12crown.jpg").arg(id), "crown");
-        f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/7cap.jpg").arg(id), "cap");
+        FLUMORA_CHECK(
+            f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/12crown.jpg").arg(id), "crown"));
+        FLUMORA_CHECK(
+            f.storage().write(Storage::Root::Shared, QStringLiteral("Inspections/%1/7cap.jpg").arg(id), "cap"));
     }
     return record;
 }

@@ -57,8 +57,8 @@ void AccountScreensTest::createWithAFieldEmptySendsNothing() {
     Fixture f;
     open(f, false);
     QCOMPARE(f.title(), QString("Create Sync Account"));
-    f.type("e", email);
-    f.type("p", password);
+    QVERIFY(f.type("e", email));
+    QVERIFY(f.type("p", password));
     QVERIFY(f.tap("btnCreate"));
     QCOMPARE(f.find<QLabel>("alert")->text(), QString("Please enter both email and password"));
     Fixture::settle(50);
@@ -90,8 +90,8 @@ void AccountScreensTest::createAccountReplies() {
     f.server().setReply("/sync/addUserP.php", json(available));
     f.server().setReply("/sync/insertUserP.php", {200, created, "text/xml"});
     QCOMPARE(f.find<QLineEdit>("p")->echoMode(), QLineEdit::Password);
-    f.type("e", "new+1@example.com");
-    f.type("p", "a&b=c d");
+    QVERIFY(f.type("e", "new+1@example.com"));
+    QVERIFY(f.type("p", "a&b=c d"));
     QVERIFY(f.tap("btnCreate"));
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), message);
     QVERIFY(!isShown(f.find("bi")));
@@ -123,12 +123,12 @@ void AccountScreensTest::creationCarriesTheTextsEditedDuringTheCheck() {
     open(f, false);
     f.server().setReply("/sync/addUserP.php", {200, "[false]", "application/json", false, true});
     f.server().setReply("/sync/insertUserP.php", {200, "<r>true</r>", "text/xml"});
-    f.type("e", "ann@example.com");
-    f.type("p", "pw");
+    QVERIFY(f.type("e", "ann@example.com"));
+    QVERIFY(f.type("p", "pw"));
     QVERIFY(f.tap("btnCreate"));
     QVERIFY(waitForRequestTo(f, "/sync/addUserP.php"));
-    f.type("e", ".au");
-    f.type("p", "2");
+    QVERIFY(f.type("e", ".au"));
+    QVERIFY(f.type("p", "2"));
     f.server().releaseHeld();
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("Account Creation Successful!"));
     const auto creation = f.server().requestsTo("/sync/insertUserP.php").value(0);
@@ -157,8 +157,8 @@ void AccountScreensTest::hostileRepliesCreateNoAccount() {
     f.server().setReply("/sync/addUserP.php", json("[false]"));
     f.server().setReply("/sync/insertUserP.php", {200, "<r>true</r>", "text/xml"});
     f.server().setReply(path, reply);
-    f.type("e", "ann@example.com");
-    f.type("p", "pw");
+    QVERIFY(f.type("e", "ann@example.com"));
+    QVERIFY(f.type("p", "pw"));
     QVERIFY(f.tap("btnCreate"));
     QVERIFY(waitForRequestTo(f, path));
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString(Http::failureMessage));
@@ -185,7 +185,7 @@ void AccountScreensTest::resetSendsOnceAndEndsWithOk() {
     open(f, true);
     QCOMPARE(f.title(), QString("Password Reset"));
     f.server().setReply("/sync/lostPasslP.php", {200, "whatever the host says"});
-    f.type("e", email);
+    QVERIFY(f.type("e", email));
     QVERIFY(f.tap("btnReset"));
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("Reset email sent, please check your email."));
     const auto requests = f.server().requestsTo("/sync/lostPasslP.php");
@@ -212,7 +212,7 @@ void AccountScreensTest::failedResetCanBeTriedAgain() {
     f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     open(f, true);
     f.server().setReply("/sync/lostPasslP.php", reply);
-    f.type("e", "ann@example.com");
+    QVERIFY(f.type("e", "ann@example.com"));
     QVERIFY(f.tap("btnReset"));
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString(Http::failureMessage));
     QVERIFY(!isShown(f.find("bi")));

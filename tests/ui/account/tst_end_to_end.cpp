@@ -57,8 +57,8 @@ void EndToEndTest::accountLoginRelayAndReset() {
     for (const QString& expected : {QString("Account Creation Successful!"), QString("Email already in use.")}) {
         openSavedReportLogin(f);
         QVERIFY(f.tap("btnCreate"));
-        f.type("e", "Ann.Sweep+1@example.com");
-        f.type("p", "p&ss=w rd+%");
+        QVERIFY(f.type("e", "Ann.Sweep+1@example.com"));
+        QVERIFY(f.type("p", "p&ss=w rd+%"));
         QVERIFY(f.tap("btnCreate"));
         QTRY_COMPARE(f.find<QLabel>("alert")->text(), expected);
         QVERIFY(f.tap("btnCancel"));
@@ -77,24 +77,24 @@ void EndToEndTest::accountLoginRelayAndReset() {
                    {"Ann.Sweep+1@example.com", "wrong", "Wrong password!"},
                    {"ann.sweep+1@example.com", "p&ss=w rd+%", "Wrong password!"}};
     for (const auto& attempt : refused) {
-        f.clearText("tiEmail");
-        f.type("tiEmail", attempt.email);
-        f.clearText("tiPass");
-        f.type("tiPass", attempt.password);
+        QVERIFY(f.clearText("tiEmail"));
+        QVERIFY(f.type("tiEmail", attempt.email));
+        QVERIFY(f.clearText("tiPass"));
+        QVERIFY(f.type("tiPass", attempt.password));
         f.find<QLabel>("lblAlert")->clear();
         QVERIFY(f.tap("btnLogin"));
         QTRY_COMPARE(f.find<QLabel>("lblAlert")->text(), QString(attempt.message));
     }
-    f.clearText("tiEmail");
-    f.type("tiEmail", "Ann.Sweep+1@example.com");
-    f.clearText("tiPass");
-    f.type("tiPass", "p&ss=w rd+%");
+    QVERIFY(f.clearText("tiEmail"));
+    QVERIFY(f.type("tiEmail", "Ann.Sweep+1@example.com"));
+    QVERIFY(f.clearText("tiPass"));
+    QVERIFY(f.type("tiPass", "p&ss=w rd+%"));
     QVERIFY(f.tap("btnLogin"));
     QTRY_COMPARE(f.currentClass(), QString("EmailMyInspectionPDF"));
 
     // The relay mails the report to the recipient.
-    f.type("tiCustomer", "mary@example.com");
-    f.type("message", "Your report & notes = attached");
+    QVERIFY(f.type("tiCustomer", "mary@example.com"));
+    QVERIFY(f.type("message", "Your report & notes = attached"));
     QVERIFY(f.tap("btnSend"));
     QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
     QCOMPARE(f.find<QLabel>("alert")->text(), QString("Report sent to mary@example.com."));
@@ -112,7 +112,7 @@ void EndToEndTest::accountLoginRelayAndReset() {
     QTRY_COMPARE(f.find<QLineEdit>("tiPass")->text(), QString("p&ss=w rd+%"));
     QCOMPARE(f.find<QLineEdit>("tiEmail")->text(), QString("Ann.Sweep+1@example.com"));
     QVERIFY(f.tap("btnForgot"));
-    f.type("e", "ann.sweep+1@example.com");
+    QVERIFY(f.type("e", "ann.sweep+1@example.com"));
     QVERIFY(f.tap("btnReset"));
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), QString("Reset email sent, please check your email."));
     QTRY_COMPARE(outbox(services).size(), 2);

@@ -23,6 +23,7 @@ private slots:
     void sendsEveryFileAtOnceAndOkCleansUp();
     void inspectionWithoutPhotosSendsOneFile();
     void fieldsArriveUnchanged();
+    void longCustomerNameIsCut();
     void cancelDeletesThePackedFilesBackKeyKeepsThem();
     void failedUploadIsReportedAndCancelCleansUp_data();
     void failedUploadIsReportedAndCancelCleansUp();
@@ -70,8 +71,8 @@ void InspectionUploadTest::sendsEveryFileAtOnceAndOkCleansUp() {
     f.navigator().push<SendInspection>(record);
     Fixture::settle();
     f.server().setReply("/sync/checkLoginP.php", loginRecord("me@example.com"));
-    f.type("tiEmail", "me@example.com");
-    f.type("tiPass", "pw");
+    QVERIFY(f.type("tiEmail", "me@example.com"));
+    QVERIFY(f.type("tiPass", "pw"));
     FLUMORA_TAP(f, "btnLogin");
     QTRY_COMPARE(f.currentClass(), QString("sendMyInspection"));
 
@@ -145,6 +146,15 @@ void InspectionUploadTest::fieldsArriveUnchanged() {
     QCOMPARE(request.formValue("u"), QString("a&b=c+d%@example.com"));
     QCOMPARE(request.formValue("fn"), QString("O'Neil&Sons+=%Co_Inspection"));
     QCOMPARE(request.form.size(), 2);
+}
+
+void InspectionUploadTest::longCustomerNameIsCut() {
+    Fixture f;
+    open(f, storeInspection(f, QString(300, 'a'), false));
+    QCOMPARE(packedFiles(f), QStringList{QString(120, 'a') + ".db"});
+    FLUMORA_TAP(f, "btnSend");
+    QTRY_VERIFY(isShown(f.find("btnOk")));
+    QCOMPARE(f.server().requestsTo(path).value(0).formValue("fn"), QString(120, 'a') + "_Inspection");
 }
 
 void InspectionUploadTest::cancelDeletesThePackedFilesBackKeyKeepsThem() {

@@ -44,8 +44,8 @@ void KeyringTest::rememberedPasswordLivesInTheKeyring() {
         Fixture::settle();
         f.server().setReply("/sync/checkLoginP.php", loginRecord("ann@example.com"));
         f.find<QCheckBox>("chkSave")->setChecked(true);
-        f.type("tiEmail", "ann@example.com");
-        f.type("tiPass", "key ring & pass+word");
+        QVERIFY(f.type("tiEmail", "ann@example.com"));
+        QVERIFY(f.type("tiPass", "key ring & pass+word"));
         QVERIFY(f.tap("btnLogin"));
         QTRY_COMPARE(f.currentClass(), QString("sendMyInspection"));
         bool found = false;

@@ -1,8 +1,8 @@
 #include "AccountTestData.h"
 #include "core/account/UserStore.h"
 #include "core/reports/BusinessInfoStore.h"
-#include "platform/view/ViewChrome.h"
 #include "platform/Http.h"
+#include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 #include "support/HostileReplies.h"
 #include "ui/account/ExportLoginsPDF.h"
@@ -48,7 +48,7 @@ private:
     // With a business profile stored, the report screen stays open after the login instead of
     // opening the profile editor.
     static void storeBusinessProfile(Fixture& f) {
-        BusinessInfoStore(f.storage()).save({{"BusinessName", "Ann's Sweeps"}, {"Contact", "Ann"}});
+        QVERIFY(BusinessInfoStore(f.storage()).save({{"BusinessName", "Ann's Sweeps"}, {"Contact", "Ann"}}));
     }
     static void openLogin(Fixture& f) {
         f.start();
@@ -58,10 +58,10 @@ private:
         Fixture::settle();
     }
     static void login(Fixture& f, const QString& email, const QString& password) {
-        f.clearText("tiEmail");
-        f.type("tiEmail", email);
-        f.clearText("tiPass");
-        f.type("tiPass", password);
+        QVERIFY(f.clearText("tiEmail"));
+        QVERIFY(f.type("tiEmail", email));
+        QVERIFY(f.clearText("tiPass"));
+        QVERIFY(f.type("tiPass", password));
         QVERIFY(f.tap("btnLogin"));
     }
 };
@@ -149,7 +149,8 @@ void LoginTest::repliesThatRefuseTheLogin() {
 void LoginTest::rememberedAccountFillsTheFields() {
     Fixture f;
     f.storage().copyTemplate("tempUser.db");
-    Database(f.privatePath("tempUser.db")).exec("INSERT INTO user (ID, u, pass) VALUES (1, 'ann@example.com', NULL)");
+    QVERIFY(Database(f.privatePath("tempUser.db"))
+                .exec("INSERT INTO user (ID, u, pass) VALUES (1, 'ann@example.com', NULL)"));
     f.credentials.secrets.insert(UserStore::passwordKey, "kept pw");
     openLogin(f);
     QTRY_COMPARE(f.find<QLineEdit>("tiPass")->text(), QString("kept pw"));
@@ -165,8 +166,8 @@ void LoginTest::rememberedAccountFillsTheFields() {
 void LoginTest::clearSaveForgetsTheRememberedAccount() {
     Fixture f;
     f.storage().copyTemplate("tempUser.db");
-    Database(f.privatePath("tempUser.db"))
-        .exec("INSERT INTO user (ID, u, pass) VALUES (1, 'ann@example.com', 'old clear text')");
+    QVERIFY(Database(f.privatePath("tempUser.db"))
+                .exec("INSERT INTO user (ID, u, pass) VALUES (1, 'ann@example.com', 'old clear text')"));
     f.credentials.secrets.insert(UserStore::passwordKey, "kept pw");
     openLogin(f);
     QTRY_COMPARE(f.find<QLineEdit>("tiPass")->text(), QString("kept pw"));
@@ -249,7 +250,7 @@ void LoginTest::replyIsJudgedAgainstTheFieldWhenItArrives() {
     login(f, "ann@example.com", "pw");
     QVERIFY(waitForRequestTo(f, "/sync/checkLoginP.php"));
     QVERIFY(isShown(f.find("biBusy")));
-    f.type("tiEmail", "x");
+    QVERIFY(f.type("tiEmail", "x"));
     f.server().releaseHeld();
     QTRY_COMPARE(f.find<QLabel>("lblAlert")->text(), QString("Wrong password!"));
     QCOMPARE(f.currentClass(), QString("EmailInspection"));
@@ -257,8 +258,8 @@ void LoginTest::replyIsJudgedAgainstTheFieldWhenItArrives() {
 
 void LoginTest::failedCheckLeavesTheScreenAsItWas_data() {
     QTest::addColumn<MakerStandIn::Reply>("reply");
-    const auto rows = HostileReplies::all(loginRecord("ann@example.com").body, R"({"email":"ann@example.com"})",
-                                          "application/json");
+    const auto rows =
+        HostileReplies::all(loginRecord("ann@example.com").body, R"({"email":"ann@example.com"})", "application/json");
     for (const auto& [name, reply] : rows)
         QTest::newRow(name) << reply;
     QTest::newRow("null first element") << json("[null]");

@@ -106,12 +106,12 @@ void ReportMailTest::sendUploadsTheReportWithItsFields() {
     const QString file = saveReport(f, "MaryAnnSmith.pdf", pdf);
     openMail(f, file);
     QVERIFY(f.tap("btnSend"));
-    f.type("tiCustomer", "mary+home@example.com");
+    QVERIFY(f.type("tiCustomer", "mary+home@example.com"));
     const QStringList lines = QString("Dear Mary & Co,\nsee the report: a=b\n\nCustomer=evil@example.com").split('\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0)
             QTest::keyClick(f.find("message"), Qt::Key_Return);
-        f.type("message", lines[i]);
+        QVERIFY(f.type("message", lines[i]));
     }
     f.server().setReply("/FlumoraSendIt.php", {200, "Mail sent", "text/plain", false, true});
     QVERIFY(f.tap("btnSend"));
@@ -167,11 +167,11 @@ void ReportMailTest::failedUploadEndsLikeACompletedOne() {
     f.server().setReply("/FlumoraSendIt.php", reply);
     if (kind == "down")
         f.server().close();
-    f.type("tiCustomer", "c@example.com");
-    f.type("message", "See the report");
+    QVERIFY(f.type("tiCustomer", "c@example.com"));
+    QVERIFY(f.type("message", "See the report"));
     QVERIFY(f.tap("btnSend"));
-    const QString why = kind == "missing" ? QString("The report Gone.pdf could not be read.")
-                                          : QString(Http::failureMessage);
+    const QString why =
+        kind == "missing" ? QString("The report Gone.pdf could not be read.") : QString(Http::failureMessage);
     QTRY_COMPARE(f.find<QLabel>("alert")->text(), "There was an error, transmission failed! " + why);
     QVERIFY(!f.elementNames().contains("UploadAlert"));
     QCOMPARE(f.find<QLineEdit>("tiCustomer")->text(), QString("c@example.com"));
@@ -194,7 +194,7 @@ void ReportMailTest::backKeyBeforeSendingSendsNothing() {
     Fixture f;
     const QString file = saveReport(f, "Smith.pdf");
     openMail(f, file);
-    f.type("tiCustomer", "c@example.com");
+    QVERIFY(f.type("tiCustomer", "c@example.com"));
     f.pressBack();
     QCOMPARE(f.currentClass(), QString("Forms"));
     Fixture::settle(50);
@@ -206,21 +206,21 @@ void ReportMailTest::newReportIsMailedAndOkReturnsToTheInspectionList() {
     Fixture f;
     storeInspection(f, "Mary Ann Smith", false);
     f.storage().copyTemplate("BusinessInfo.db");
-    Database(f.privatePath("BusinessInfo.db"))
-        .exec("UPDATE info SET BusinessName = 'Sooty & Sons', Contact = 'Sam' WHERE id = 1");
+    QVERIFY(Database(f.privatePath("BusinessInfo.db"))
+                .exec("UPDATE info SET BusinessName = 'Sooty & Sons', Contact = 'Sam' WHERE id = 1"));
     f.start();
     f.navigator().push<InspectionMain>();
     Fixture::settle();
     FLUMORA_TAP(f, "btnSend");
     QCOMPARE(f.currentClass(), QString("EmailInspection"));
     f.server().setReply("/sync/checkLoginP.php", loginRecord("me@example.com"));
-    f.type("tiEmail", "me@example.com");
-    f.type("tiPass", "pw");
+    QVERIFY(f.type("tiEmail", "me@example.com"));
+    QVERIFY(f.type("tiPass", "pw"));
     FLUMORA_TAP(f, "btnLogin");
     QTRY_COMPARE(f.currentClass(), QString("ExportPDF"));
     FLUMORA_TAP(f, "btnYes");
     QTRY_COMPARE(f.currentClass(), QString("EmailMyInspection"));
-    f.type("tiCustomer", "mary@example.com");
+    QVERIFY(f.type("tiCustomer", "mary@example.com"));
     FLUMORA_TAP(f, "btnSend");
     QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
     const auto request = f.server().requestsTo("/FlumoraSendIt.php").value(0);
@@ -249,6 +249,8 @@ void ReportMailTest::listShowsEveryFileAndOpensIt() {
     saveReport(f, "Jones.pdf");
     const QString smith = saveReport(f, "Smith.pdf");
     saveReport(f, "notes.txt");
+    // The report of a customer whose name was blanks only.
+    saveReport(f, ".pdf");
     f.start();
     f.navigator().push<InspectionPDFList>();
     Fixture::settle();
@@ -256,7 +258,7 @@ void ReportMailTest::listShowsEveryFileAndOpensIt() {
     QStringList names;
     for (int i = 0; i < list->count(); ++i)
         names << list->itemWidget(list->item(i))->findChild<QLabel*>("label")->text();
-    QCOMPARE(names, (QStringList{"Jones.pdf", "Smith.pdf", "notes.txt"}));
+    QCOMPARE(names, (QStringList{".pdf", "Jones.pdf", "Smith.pdf", "notes.txt"}));
 
     QVERIFY(f.tapRow("fileList", names.indexOf("Smith.pdf")));
     QCOMPARE(f.currentClass(), QString("ViewPDF"));
@@ -290,7 +292,8 @@ void ReportMailTest::savedReportIsMailedWithTheProfileNameAndOkReturnsToIt() {
     Fixture f;
     const QString smith = saveReport(f, "Smith.pdf");
     f.storage().copyTemplate("BusinessInfo.db");
-    Database(f.privatePath("BusinessInfo.db")).exec("UPDATE info SET BusinessName = 'Flue & Co = best' WHERE id = 1");
+    QVERIFY(Database(f.privatePath("BusinessInfo.db"))
+                .exec("UPDATE info SET BusinessName = 'Flue & Co = best' WHERE id = 1"));
     f.start();
     f.navigator().push<InspectionPDFList>();
     Fixture::settle();
@@ -298,12 +301,12 @@ void ReportMailTest::savedReportIsMailedWithTheProfileNameAndOkReturnsToIt() {
     FLUMORA_TAP(f, "btnEmail");
     QCOMPARE(f.currentClass(), QString("ExportLoginsPDF"));
     f.server().setReply("/sync/checkLoginP.php", loginRecord("me@example.com"));
-    f.type("tiEmail", "me@example.com");
-    f.type("tiPass", "pw");
+    QVERIFY(f.type("tiEmail", "me@example.com"));
+    QVERIFY(f.type("tiPass", "pw"));
     FLUMORA_TAP(f, "btnLogin");
     QTRY_COMPARE(f.currentClass(), QString("EmailMyInspectionPDF"));
     QCOMPARE(f.find<QLineEdit>("tiUser")->text(), QString("me@example.com"));
-    f.type("tiCustomer", "c@example.com");
+    QVERIFY(f.type("tiCustomer", "c@example.com"));
     FLUMORA_TAP(f, "btnSend");
     QTRY_COMPARE(f.find<QPushButton>("btnCancel")->text(), QString("OK"));
     const auto request = f.server().requestsTo("/FlumoraSendIt.php").value(0);

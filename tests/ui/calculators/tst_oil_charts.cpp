@@ -34,7 +34,7 @@ QString makeChart(const QTemporaryDir& dir) {
     for (int lateral : {4, 7, 10})
         for (int height : {10, 15, 20, 25, 30, 35})
             columns << QStringLiteral("a%1%2").arg(lateral).arg(height);
-    db.exec("CREATE TABLE OilFull (Liner REAL, SSE INTEGER, " + columns.join(" REAL, ") + " REAL)");
+    FLUMORA_CHECK(db.exec("CREATE TABLE OilFull (Liner REAL, SSE INTEGER, " + columns.join(" REAL, ") + " REAL)"));
     for (double liner : {6.0, 5.5, 7.0})
         for (int sse : {80, 84}) {
             Record params{{"liner", liner}, {"sse", sse}};
@@ -43,7 +43,7 @@ QString makeChart(const QTemporaryDir& dir) {
                 params.insert(c, c.mid(1).toDouble() + liner);
                 values << ":" + c;
             }
-            db.exec("INSERT INTO OilFull VALUES (:liner, :sse, " + values.join(", ") + ")", params);
+            FLUMORA_CHECK(db.exec("INSERT INTO OilFull VALUES (:liner, :sse, " + values.join(", ") + ")", params));
         }
     return path;
 }

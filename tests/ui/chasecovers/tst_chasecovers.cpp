@@ -1,8 +1,8 @@
 #include "core/chasecovers/ChaseCoverStore.h"
 #include "platform/Database.h"
+#include "platform/Http.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/TextInput.h"
-#include "platform/Http.h"
 #include "support/Fixture.h"
 #include "support/HostileReplies.h"
 #include "support/PdfProbe.h"
@@ -140,7 +140,7 @@ void ChaseCovers::listCopiesTemplateAndPings() {
     QVERIFY(f.find<QLabel>("emptyHint")->isVisible());
     QVERIFY(f.server().waitForRequests(2));
     QCOMPARE(f.server().requestsTo("/mobileTrack.php").last().queryValue("page"), QStringLiteral("Chase Covers"));
-    store(f).insertOneHole(oneHoleDesign);
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
     FLUMORA_TAP(f, "btnAddNew");
     QCOMPARE(f.currentClass(), QStringLiteral("SelectChase"));
     QCOMPARE(f.title(), QStringLiteral("Select Number of Holes"));
@@ -173,8 +173,8 @@ void ChaseCovers::rowOpensDetailByHoles() {
     QFETCH(QString, screen);
     Fixture f;
     openList(f);
-    Database(f.privatePath(dbName))
-        .exec(QStringLiteral("INSERT INTO covers (refName, holes) VALUES ('X', :holes)"), {{"holes", holes}});
+    QVERIFY(Database(f.privatePath(dbName))
+                .exec(QStringLiteral("INSERT INTO covers (refName, holes) VALUES ('X', :holes)"), {{"holes", holes}}));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     QVERIFY(f.tapRow("coverList", 0));
@@ -274,10 +274,10 @@ void ChaseCovers::updateRewritesItsColumnsOnly() {
     Fixture f;
     openList(f);
     // A stored "yes" is not "Yes"; the second-hole columns hold values the one-hole editor must keep.
-    Database(f.privatePath(dbName))
-        .exec(QStringLiteral("INSERT INTO covers (refName, W, D2, b1, b2, xBend, dripLedge, holes) "
-                             "VALUES ('Old', '30', '6', '7', '8', 'Yes', 'yes', :holes)"),
-              {{"holes", holes}});
+    QVERIFY(Database(f.privatePath(dbName))
+                .exec(QStringLiteral("INSERT INTO covers (refName, W, D2, b1, b2, xBend, dripLedge, holes) "
+                                     "VALUES ('Old', '30', '6', '7', '8', 'Yes', 'yes', :holes)"),
+                      {{"holes", holes}}));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     QVERIFY(f.tapRow("coverList", 0));
@@ -354,7 +354,7 @@ void ChaseCovers::focusOnCreation() {
 void ChaseCovers::detailShowsStoredValuesAndPassesThemOn() {
     Fixture f;
     openList(f);
-    store(f).insertTwoHole(twoHoleDesign);
+    QVERIFY(store(f).insertTwoHole(twoHoleDesign));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     QVERIFY(f.tapRow("coverList", 0));
@@ -378,8 +378,8 @@ void ChaseCovers::detailShowsStoredValuesAndPassesThemOn() {
 void ChaseCovers::deletionById() {
     Fixture f;
     openList(f);
-    store(f).insertOneHole(oneHoleDesign);
-    store(f).insertOneHole(oneHoleDesign);
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     QCOMPARE(f.find<QListWidget>("coverList")->count(), 2);
@@ -404,7 +404,7 @@ void ChaseCovers::deletionById() {
 void ChaseCovers::companyInsertThenUpdateEnablesOrdering() {
     Fixture f;
     openList(f);
-    store(f).insertOneHole(oneHoleDesign);
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     openOrder(f, 0);
@@ -456,7 +456,7 @@ void ChaseCovers::companyInsertThenUpdateEnablesOrdering() {
 void ChaseCovers::radioRule() {
     Fixture f;
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     f.navigator().push<orderCover>(Record{{"refName", "X"}});
     Fixture::settle();
     auto* stainless = f.find<QAbstractButton>("rStainless");
@@ -489,9 +489,9 @@ void ChaseCovers::sheetLayout() {
     QFETCH(QString, instructions);
     Fixture f;
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     const Record design = twoHoles ? twoHoleDesign : oneHoleDesign;
-    store(f).insertOneHole(oneHoleDesign);
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
     Record row = design;
     row.insert("refName", design.value("name"));
     if (twoHoles)
@@ -578,6 +578,7 @@ void ChaseCovers::sheetFileNameAndUpload_data() {
                             << "Cover12A_2_3_2015_7_9.pdf";
     QTest::newRow("separators") << "../Shed / Roof\\2"
                                 << "..ShedRoof2_2_3_2015_7_9.pdf";
+    QTest::newRow("300 characters") << QString(300, 'd') << QString(120, 'd') + "_2_3_2015_7_9.pdf";
 }
 
 void ChaseCovers::sheetFileNameAndUpload() {
@@ -587,7 +588,7 @@ void ChaseCovers::sheetFileNameAndUpload() {
     f.clock.date = QDate(2015, 3, 4);
     f.clock.time = QTime(14, 7, 9);
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     f.navigator().push<orderCover>(Record{{"refName", refName}});
     Fixture::settle();
     FLUMORA_TAP(f, "btnOrder");
@@ -613,7 +614,8 @@ void ChaseCovers::failedUploadKeepsFile_data() {
     QTest::addColumn<MakerStandIn::Reply>("reply");
     for (const auto& [name, reply] : HostileReplies::transport("ok", "text/plain"))
         QTest::newRow(name) << false << reply;
-    QTest::newRow("truncated") << false << MakerStandIn::Reply{200, "a reply cut short", "text/plain", false, false, true};
+    QTest::newRow("truncated") << false
+                               << MakerStandIn::Reply{200, "a reply cut short", "text/plain", false, false, true};
     QTest::newRow("stand-in down") << true << MakerStandIn::Reply{};
 }
 
@@ -629,10 +631,10 @@ void ChaseCovers::failedUploadKeepsFile() {
     f.app().http().setStallTimeout(HostileReplies::stallTimeoutMs);
     f.server().setReply("/php-form-action.php", reply);
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     f.navigator().push<orderCover>(Record{{"refName", "Shed"}});
     Fixture::settle();
-    f.type("taInstructions", "Leave at the back door");
+    QVERIFY(f.type("taInstructions", "Leave at the back door"));
     FLUMORA_TAP(f, "btnOrder");
     QTRY_COMPARE(f.toasts(), QStringList{QString(Http::failureMessage)});
     QCOMPARE(f.currentClass(), QStringLiteral("orderCover"));
@@ -653,8 +655,8 @@ void ChaseCovers::failedUploadKeepsFile() {
 void ChaseCovers::leavingWhileUploadingStillDeletesFile() {
     Fixture f;
     openList(f);
-    store(f).insertCompany(company);
-    store(f).insertOneHole(oneHoleDesign);
+    QVERIFY(store(f).insertCompany(company));
+    QVERIFY(store(f).insertOneHole(oneHoleDesign));
     f.pressBack();
     FLUMORA_TAP(f, "btnChaseCovers");
     openOrder(f, 0);
@@ -672,7 +674,7 @@ void ChaseCovers::secondOrderOfSameNameIsRefused() {
     Fixture f;
     f.server().setReply("/php-form-action.php", {500, "", "text/plain"});
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     f.navigator().push<orderCover>(Record{{"refName", "Shed"}});
     Fixture::settle();
     FLUMORA_TAP(f, "btnOrder");
@@ -709,7 +711,7 @@ void ChaseCovers::serviceStandInKeepsTheOrder() {
     f.clock.date = QDate(2015, 3, 4);
     f.clock.time = QTime(14, 7, 9);
     f.start();
-    store(f).insertCompany(company);
+    QVERIFY(store(f).insertCompany(company));
     f.navigator().push<orderCover>(Record{{"refName", "Cover 12 A"}});
     Fixture::settle();
     FLUMORA_TAP(f, "btnOrder");

@@ -69,7 +69,7 @@ void GuidePages::eachRowOpensItsGuide() {
         QCOMPARE(f.depth(), 3);
         QVERIFY(f.current()->data().isEmpty());
         QVERIFY(f.find<QWidget>(QStringLiteral("button1")));
-        f.tap(QStringLiteral("button1"));
+        QVERIFY(f.tap(QStringLiteral("button1")));
         QCOMPARE(f.currentClass(), QStringLiteral("ArticleMain"));
         QCOMPARE(f.find<ItemList>(QStringLiteral("articleList"))->selectedIndex(), -1);
     }
@@ -147,7 +147,7 @@ void GuidePages::backDisposesTheWebView() {
     f.start();
     openGuide(f, 0);
     QVERIFY(webView(f));
-    f.tap(QStringLiteral("button1"));
+    QVERIFY(f.tap(QStringLiteral("button1")));
     Fixture::settle();
     QCOMPARE(f.currentClass(), QStringLiteral("ArticleMain"));
     QVERIFY(f.app().window().findChildren<WebView*>().isEmpty());

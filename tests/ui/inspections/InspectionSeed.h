@@ -19,7 +19,7 @@ inline Record record(const QString& name) {
 
 // Adds a customer record; returns it as the list reads it, with its ID.
 inline Record addInspection(Fixture& f, const QString& name = QStringLiteral("Ann Lee")) {
-    InspectionStore::ensurePrivateCopy(f.storage());
+    FLUMORA_CHECK(InspectionStore::ensurePrivateCopy(f.storage()));
     InspectionStore store(f.storage());
     const QVariant id = store.insertInspection(record(name));
     for (const Record& row : store.inspections())
@@ -32,7 +32,7 @@ inline void addFinding(Fixture& f, const Record& inspection, const QString& part
                        const QString& result = QStringLiteral("N/A"), const QVariant& image = {},
                        const QString& note = {}, const QString& type = QStringLiteral("Masonry Chimney/Flue")) {
     InspectionStore store(f.storage());
-    store.insertFinding({inspection.value("ID").toLongLong(), partName, detail}, note, result, image, type);
+    QVERIFY(store.insertFinding({inspection.value("ID").toLongLong(), partName, detail}, note, result, image, type));
 }
 
 inline Record finding(Fixture& f, const Record& inspection, const QString& partName, const QString& detail) {

@@ -121,8 +121,8 @@ void CustomerEditor::editModeShowsTheStoredRecordAndSavesItUnchanged() {
     r.insert("Montha", "12");
     r.insert("Daya", "31");
     r.insert("Yeara", "2026");
-    InspectionStore::ensurePrivateCopy(f.storage());
-    InspectionStore(f.storage()).insertInspection(r);
+    QVERIFY(InspectionStore::ensurePrivateCopy(f.storage()));
+    QVERIFY(InspectionStore(f.storage()).insertInspection(r).isValid());
     const Record stored = storedRow(f, 0);
     f.start();
     f.navigator().push<addEditCustomer>(stored);

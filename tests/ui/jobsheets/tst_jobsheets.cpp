@@ -372,7 +372,7 @@ void JobSheets::sameNameAndPhoneKeptApartById() {
 
     // Editing the second changes only the second; deleting the first leaves the second.
     editSheet(f, 1);
-    f.clearText("txtName");
+    QVERIFY(f.clearText("txtName"));
     QVERIFY(f.type("txtName", "Ann Flint-Stone"));
     FLUMORA_TAP(f, "btnBack");
     QCOMPARE(storedRow(f, first).value("cName").toString(), QStringLiteral("Ann Flint"));
@@ -404,21 +404,21 @@ void JobSheets::headerCorrectedAfterSectionIsStored() {
         f.pressBack();
         FLUMORA_TAP(f, "btnJobInfo");
         editSheet(f, 0);
-        f.clearText("txtName");
+        QVERIFY(f.clearText("txtName"));
         QVERIFY(f.type("txtName", "Ann Flynt"));
     }
     QVERIFY(tapSection(f, "Woodstove"));
     FLUMORA_TAP(f, "btnBack");
     // Corrected after the section: name and telephone.
-    f.clearText("txtName");
+    QVERIFY(f.clearText("txtName"));
     QVERIFY(f.type("txtName", "Anne Flint"));
-    f.clearText("txtPhone");
+    QVERIFY(f.clearText("txtPhone"));
     QVERIFY(f.type("txtPhone", "555-0199"));
     QVERIFY(tapSection(f, "Notes"));
     QCOMPARE(f.currentClass(), QStringLiteral("jsNotes"));
     QCOMPARE(storedRows(f).first().value("cName").toString(), QStringLiteral("Anne Flint"));
     f.pressBack();
-    f.clearText("txtAddress");
+    QVERIFY(f.clearText("txtAddress"));
     QVERIFY(f.type("txtAddress", "9 Birch Rd\nSpringfield"));
     FLUMORA_TAP(f, "btnBack");
     const QList<Record> rows = storedRows(f);
@@ -463,7 +463,7 @@ void JobSheets::emptyFieldToasts() {
     QVERIFY(tapSection(f, "Notes"));
     QCOMPARE(f.currentClass(), QStringLiteral("jsNotes"));
     FLUMORA_TAP(f, "btnBack");
-    f.clearText("txtPhone");
+    QVERIFY(f.clearText("txtPhone"));
     QVERIFY(tapSection(f, "Other"));
     QCOMPARE(f.currentClass(), QStringLiteral("jobSheetDetail"));
     QCOMPARE(toasts(f), QStringList{"Make sure Name, Address, and Phone are filled first1"});
@@ -494,7 +494,7 @@ void JobSheets::backKeyWritesNothing() {
     const Record row = storedRow(f, id);
     QVERIFY(row.value("hbtus").isNull());
     QVERIFY(row.value("htype").isNull());
-    f.clearText("txtName");
+    QVERIFY(f.clearText("txtName"));
     QVERIFY(f.type("txtName", "Someone Else"));
     f.pressBack();
     QCOMPARE(storedRow(f, id).value("cName").toString(), QStringLiteral("Ann Flint"));
@@ -919,7 +919,7 @@ void JobSheets::wholeSheetFromFormsToDeletion() {
     FLUMORA_TAP(f, "togWP");
     FLUMORA_TAP(f, "btnBack");
     // The header corrected at the end.
-    f.clearText("txtPhone");
+    QVERIFY(f.clearText("txtPhone"));
     QVERIFY(f.type("txtPhone", "555-0199"));
     FLUMORA_TAP(f, "btnBack");
     QCOMPARE(storedRows(f).size(), 1);

@@ -4,6 +4,7 @@
 #include "support/PdfProbe.h"
 #include "ui/reports/ExportPDF.h"
 #include "ui/reports/InspectionPDFList.h"
+#include "ui/shell/StorageMessages.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -32,12 +33,12 @@ void setBusiness(Fixture& f, const QString& name, const QString& contact, const 
 
 // Stores an inspection and its findings (component, item, image) and returns its record.
 Record addInspection(Fixture& f, const QString& name, const QList<QStringList>& findings = {}) {
-    InspectionStore::ensurePrivateCopy(f.storage());
+    FLUMORA_CHECK(InspectionStore::ensurePrivateCopy(f.storage()));
     InspectionStore store(f.storage());
     const qint64 id = store.insertInspection(customer(name)).toLongLong();
     for (const QStringList& finding : findings) {
         const QVariant image = finding.size() > 2 ? QVariant(finding[2]) : QVariant();
-        store.insertFinding({id, finding[0], finding[1]}, QString(""), ok, image, "Masonry Chimney");
+        FLUMORA_CHECK(store.insertFinding({id, finding[0], finding[1]}, QString(""), ok, image, "Masonry Chimney"));
     }
     for (const Record& record : store.inspections()) {
         if (record.value("ID").toLongLong() == id)
@@ -55,8 +56,8 @@ void writePhoto(Fixture& f, const Record& record, const QString& name, const QBy
         buffer.open(QIODevice::WriteOnly);
         image.save(&buffer, "JPEG");
     }
-    f.storage().write(Storage::Root::Shared,
-                      QStringLiteral("Inspections/%1/%2").arg(record.value("ID").toString(), name), content);
+    QVERIFY(f.storage().write(Storage::Root::Shared,
+                              QStringLiteral("Inspections/%1/%2").arg(record.value("ID").toString(), name), content));
 }
 
 void openReportScreen(Fixture& f, const Record& record) {
@@ -89,6 +90,7 @@ private slots:
     void cancelAndBackLeave_data();
     void cancelAndBackLeave();
     void missingPicturesGiveAReportWithoutThem();
+    void failedWriteIsReported();
     void unreadablePhotoStopsTheReport();
     void emptySavedReportsListSaysSo();
 };
@@ -187,6 +189,13 @@ void ExportPdfTest::fileNames_data() {
                                  << ".pdf";
     QTest::newRow("forbidden") << "O'Neil: \"Bob\"?"
                                << "O'NeilBob.pdf";
+    // Long names are cut to the first 120 bytes (UTF-8) that the rule keeps, never within a character.
+    QTest::newRow("300 characters") << QString(300, 'a') << QString(120, 'a') + ".pdf";
+    QTest::newRow("100,000 characters") << "Ann " + QString(100000, 'b') << "Ann" + QString(117, 'b') + ".pdf";
+    QTest::newRow("two-byte letters") << QString(300, QChar(0xE9)) << QString(60, QChar(0xE9)) + ".pdf";
+    const QString smiley = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::newRow("four-byte characters") << smiley.repeated(100) << smiley.repeated(30) + ".pdf";
+    QTest::newRow("cut after a three-byte letter") << QString(119, 'c') + QChar(0x20AC) << QString(119, 'c') + ".pdf";
 }
 
 void ExportPdfTest::fileNames() {
@@ -206,11 +215,27 @@ void ExportPdfTest::laterReportReplacesTheEarlier() {
     Fixture f;
     f.start();
     setBusiness(f, "Acme Chimney", "Pat Sweep");
-    openReportScreen(f, addInspection(f, "Jane Doe", {{"Flue", "Crown"}}));
+    const Record first = addInspection(f, "Jane Doe", {{"Flue", "Crown"}});
+    openReportScreen(f, first);
     FLUMORA_TAP(f, "btnYes");
     f.pressBack();
+    // The same inspection's report again replaces its own at once.
+    openReportScreen(f, first);
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    f.pressBack();
+
+    // Another inspection's report of the same file name replaces it only once the user agrees.
     openReportScreen(f, addInspection(f, "JaneDoe"));
     FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QCOMPARE(f.toasts(), QStringList{"A report of another inspection is saved as JaneDoe.pdf. Tap Create PDF Report "
+                                     "again to replace it."});
+    QCOMPARE(PdfProbe(f.sharedPath("InspectionsToSend/JaneDoe.pdf")).pages(), 2);
+    QVERIFY(!shown(f, "bi"));
+    QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
     QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
     const PdfProbe probe(f.sharedPath("InspectionsToSend/JaneDoe.pdf"));
     QCOMPARE(probe.pages(), 1);
@@ -250,6 +275,26 @@ void ExportPdfTest::missingPicturesGiveAReportWithoutThem() {
     QCOMPARE(probe.find(2, "Picture:").page, 0);
 }
 
+void ExportPdfTest::failedWriteIsReported() {
+    Fixture f;
+    f.start();
+    setBusiness(f, "Acme Chimney", "Pat Sweep");
+    // A file where the report folder belongs: nothing can be written into it.
+    QVERIFY(f.storage().write(Storage::Root::Shared, "InspectionsToSend", "not a folder"));
+    openReportScreen(f, addInspection(f, "Jane Doe"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
+    QCOMPARE(f.toasts(), QStringList{StorageMessages::saveFailedText("JaneDoe.pdf")});
+    QVERIFY(!shown(f, "bi"));
+    QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
+    QVERIFY(!shown(f, "btnNext"));
+
+    QVERIFY(f.storage().remove(Storage::Root::Shared, "InspectionsToSend"));
+    FLUMORA_TAP(f, "btnYes");
+    QCOMPARE(f.currentClass(), QStringLiteral("EmailMyInspection"));
+    QCOMPARE(reports(f), QStringList{"JaneDoe.pdf"});
+}
+
 void ExportPdfTest::unreadablePhotoStopsTheReport() {
     Fixture f;
     f.start();
@@ -260,7 +305,9 @@ void ExportPdfTest::unreadablePhotoStopsTheReport() {
     FLUMORA_TAP(f, "btnYes");
     QCOMPARE(f.currentClass(), QStringLiteral("ExportPDF"));
     QVERIFY(reports(f).isEmpty());
-    QVERIFY(shown(f, "bi"));
+    QCOMPARE(f.toasts(), QStringList{"The report could not be made: a photo of this inspection or your logo cannot be "
+                                     "read. Check them, then try again."});
+    QVERIFY(!shown(f, "bi"));
     QVERIFY(shown(f, "btnYes") && shown(f, "btnCancel"));
     QVERIFY(!shown(f, "btnNext"));
     // Once the photo is fixed, the user can try again.

@@ -105,7 +105,7 @@ void PopUpTest::secondFieldClosesTheFirstPanelWithoutCopying() {
     openHost(f, kind);
     FLUMORA_TAP(f, "iName");
     QCOMPARE(caption(f), QStringLiteral("Contact Name:"));
-    f.type("tiEntry", " Jr");
+    QVERIFY(f.type("tiEntry", " Jr"));
     FieldPopUp* first = currentPop(f);
 
     FLUMORA_TAP(f, "iZip");
@@ -121,7 +121,7 @@ void PopUpTest::sameFieldAgainGivesAFreshPanel() {
     Fixture f;
     openHost(f, kind);
     FLUMORA_TAP(f, "iName");
-    f.type("tiEntry", " Jr");
+    QVERIFY(f.type("tiEntry", " Jr"));
     QCOMPARE(entry(f)->text(), QStringLiteral("Ann Lee Jr"));
     FLUMORA_TAP(f, "iName");
     QCOMPARE(f.current()->findChildren<FieldPopUp*>().size(), 1);
@@ -135,8 +135,8 @@ void PopUpTest::closeKeepsTheField() {
     openHost(f, kind);
     const QStringList elements = f.elementNames();
     FLUMORA_TAP(f, "iZip");
-    f.clearText("tiEntry");
-    f.type("tiEntry", "99999");
+    QVERIFY(f.clearText("tiEntry"));
+    QVERIFY(f.type("tiEntry", "99999"));
     FLUMORA_TAP(f, "btnClose");
     QVERIFY(!currentPop(f));
     QVERIFY(!f.find<QWidget>("tiEntry"));
@@ -171,8 +171,8 @@ void PopUpTest::addCopiesTheEntryUnchanged() {
     auto* input = f.find<TextInput>(field);
     QSignalSpy edited(input, &QLineEdit::textEdited);
     FLUMORA_TAP(f, field);
-    f.clearText("tiEntry");
-    f.type("tiEntry", typed);
+    QVERIFY(f.clearText("tiEntry"));
+    QVERIFY(f.type("tiEntry", typed));
     FLUMORA_TAP(f, "btnAdd");
     QCOMPARE(input->text(), typed);
     QVERIFY(!currentPop(f));
