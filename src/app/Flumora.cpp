@@ -4,6 +4,7 @@
 #include "platform/SystemServices.h"
 #include "platform/controls/SystemCredentialStore.h"
 #include "platform/controls/SystemMediaPicker.h"
+#include "platform/view/Assets.h"
 #include "ui/shell/FlumoraMainView.h"
 
 #include <QCoreApplication>
@@ -95,6 +96,8 @@ Settings Flumora::defaultSettings() {
 }
 
 void Flumora::launch() {
+    // Decoded while the window, the fonts and the splash are being made.
+    preloadAssets(FlumoraMainView::pictures());
     // A start timed by the cold-start benchmark: the main menu at once, drawn once, then quit.
     if (qEnvironmentVariableIsSet("FLUMORA_QUIT_AT_MENU")) {
         start();

@@ -6,10 +6,28 @@
 #include <QImageReader>
 #include <QLabel>
 
+#include <future>
+#include <map>
+
 namespace {
 QStringList& missing() {
     static QStringList paths;
     return paths;
+}
+
+// Pictures being decoded ahead, by path; only the GUI thread reads or changes the map.
+std::map<QString, std::future<QImage>>& preloaded() {
+    static std::map<QString, std::future<QImage>> pictures;
+    return pictures;
+}
+
+QImage readPicture(const QString& path) {
+    // Turned into the screen's pixel format in place, so a large picture is held once while it
+    // loads instead of twice.
+    QImage picture = QImageReader(path).read();
+    if (picture.hasAlphaChannel())
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return picture;
 }
 
 void noteIfMissing(const QString& path) {
@@ -37,12 +55,20 @@ QPixmap assetPixmap(const QString& relative) {
     const QString path = assetPath(relative);
     if (path.isEmpty())
         return {};
-    // Turned into the screen's pixel format in place, so a large picture is held once while it
-    // loads instead of twice.
-    QImage picture = QImageReader(path).read();
-    if (picture.hasAlphaChannel())
-        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    const auto ahead = preloaded().find(path);
+    if (ahead == preloaded().end())
+        return QPixmap::fromImage(readPicture(path));
+    QImage picture = ahead->second.get();
+    preloaded().erase(ahead);
     return QPixmap::fromImage(std::move(picture));
+}
+
+void preloadAssets(const QStringList& relatives) {
+    for (const QString& relative : relatives) {
+        const QString path = assetPath(relative);
+        if (!path.isEmpty() && !preloaded().count(path))
+            preloaded().emplace(path, std::async(std::launch::async, readPicture, path));
+    }
 }
 
 QIcon assetIcon(const QString& relative) {

@@ -48,7 +48,6 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
     m_insName = makeLabel(QStringLiteral("insName"), layout);
-    m_insName->setStyleSheet(QStringLiteral("font-size: 20px; font-weight: bold;"));
     m_address = makeLabel(QStringLiteral("address"), layout);
     m_csz = makeLabel(QStringLiteral("csz"), layout);
     m_date = makeLabel(QStringLiteral("date"), layout);
@@ -84,7 +83,6 @@ QPushButton* InspectionPreview::addButton(QGridLayout* rows, const QString& id, 
     const int index = rows->count();
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
-    button->setStyleSheet(QStringLiteral("padding: 0 6px; font-size: 16px;"));
     connect(button, &QPushButton::clicked, this, handler);
     rows->addWidget(button, index / columns, index % columns);
     return button;
@@ -111,7 +109,6 @@ void InspectionPreview::addComponents(InspectionStore& store) {
     for (const Record& component : components) {
         auto* label = new WrapLabel(component.value(QStringLiteral("PartName")).toString());
         label->setObjectName(QStringLiteral("partLabel"));
-        label->setStyleSheet(QStringLiteral("font-size: 12px;"));
         m_insParts->addWidget(label);
     }
     m_btnSync->setVisible(!components.isEmpty());

@@ -17,6 +17,16 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+namespace {
+const QString logo = QStringLiteral("assets/New_Brantwick_logo2.png");
+const QString referencesIcon = QStringLiteral("icons/charts.png");
+const QString guidesIcon = QStringLiteral("icons/guides.png");
+const QString diagramsIcon = QStringLiteral("icons/diagrams.png");
+const QString phonesIcon = QStringLiteral("icons/menu.png");
+const QString calculatorsIcon = QStringLiteral("icons/calcColor.png");
+const QString formsIcon = QStringLiteral("icons/forms.png");
+} // namespace
+
 FlumoraMainView::FlumoraMainView()
     : m_version(new QLabel) {
     setTitle(QStringLiteral("Main Menu"));
@@ -27,15 +37,15 @@ FlumoraMainView::FlumoraMainView()
     QVBoxLayout* column = page->column();
     column->setSpacing(16);
 
-    column->addWidget(pictureLabel(QStringLiteral("assets/New_Brantwick_logo2.png"), 420));
+    column->addWidget(pictureLabel(logo, 420));
 
     auto* grid = new TileGrid;
-    grid->addTile("btnReferences", "References", "icons/charts.png", [this] { btnReferences_clickHandler(); });
-    grid->addTile("btnGuides", "Useful Articles", "icons/guides.png", [this] { btnGuides_clickHandler(); });
-    grid->addTile("btnDiagrams", "Diagram Library", "icons/diagrams.png", [this] { btnDiagrams_clickHandler(); });
-    grid->addTile("btnPhones", "Phone Numbers\nand Links", "icons/menu.png", [this] { btnPhones_clickHandler(); });
-    grid->addTile("btnCalc", "Handy Calculators", "icons/calcColor.png", [this] { btnCalc_clickHandler(); });
-    grid->addTile("btnForms", "Interactive Forms", "icons/forms.png", [this] { btnInspections_clickHandler(); });
+    grid->addTile("btnReferences", "References", referencesIcon, [this] { btnReferences_clickHandler(); });
+    grid->addTile("btnGuides", "Useful Articles", guidesIcon, [this] { btnGuides_clickHandler(); });
+    grid->addTile("btnDiagrams", "Diagram Library", diagramsIcon, [this] { btnDiagrams_clickHandler(); });
+    grid->addTile("btnPhones", "Phone Numbers\nand Links", phonesIcon, [this] { btnPhones_clickHandler(); });
+    grid->addTile("btnCalc", "Handy Calculators", calculatorsIcon, [this] { btnCalc_clickHandler(); });
+    grid->addTile("btnForms", "Interactive Forms", formsIcon, [this] { btnInspections_clickHandler(); });
     column->addWidget(grid, 1);
 
     m_version->setObjectName(QStringLiteral("version"));
@@ -47,6 +57,10 @@ FlumoraMainView::FlumoraMainView()
 
 QString FlumoraMainView::versionText(const QString& number, const QString& label) {
     return QStringLiteral("Version: ") + number + (label.isEmpty() ? QString() : QStringLiteral("-") + label);
+}
+
+QStringList FlumoraMainView::pictures() {
+    return {logo, referencesIcon, guidesIcon, diagramsIcon, phonesIcon, calculatorsIcon, formsIcon};
 }
 
 void FlumoraMainView::creationComplete() {

@@ -13,6 +13,8 @@ public:
 
     // "Version: " + number + "-" + label; without a label, the number alone.
     static QString versionText(const QString& number, const QString& label);
+    // The pictures the menu shows, so that they can be loaded ahead of it.
+    static QStringList pictures();
 
 private:
     void btnReferences_clickHandler();

@@ -1,7 +1,9 @@
+#include "platform/view/Assets.h"
 #include "support/Fixture.h"
 #include "ui/shell/FlumoraMainView.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 class ShellScreens : public QObject {
     Q_OBJECT
@@ -13,7 +15,23 @@ private slots:
     void versionLabelShowsNumberAndLabel();
     void mainMenuPingsHomeOnEveryCreation();
     void aboutCommentsOpensMailClient();
+    void mainMenuShowsItsPicturesWhetherLoadedAheadOrNot();
 };
+
+namespace {
+// The menu's logo and its tiles' icons, as drawn.
+QList<QImage> menuPictures(Fixture& f) {
+    QList<QImage> pictures;
+    for (const QLabel* label : f.current()->findChildren<QLabel*>())
+        if (!label->pixmap().isNull())
+            pictures << label->pixmap().toImage();
+    for (const char* tile : {"btnReferences", "btnGuides", "btnDiagrams", "btnPhones", "btnCalc", "btnForms"}) {
+        const auto* button = f.find<QToolButton>(QString::fromLatin1(tile));
+        pictures << (button ? button->icon().pixmap(button->iconSize()).toImage() : QImage());
+    }
+    return pictures;
+}
+} // namespace
 
 void ShellScreens::mainMenuButtonsOpenTheirScreens_data() {
     QTest::addColumn<QString>("button");
@@ -133,4 +151,21 @@ void ShellScreens::aboutCommentsOpensMailClient() {
 }
 
 QTEST_MAIN(ShellScreens)
+// The pictures loaded ahead are the ones decoded on the spot; each is handed out once, so a menu
+// made again afterwards decodes its own.
+void ShellScreens::mainMenuShowsItsPicturesWhetherLoadedAheadOrNot() {
+    Fixture f;
+    f.start();
+    const QList<QImage> decoded = menuPictures(f);
+    QCOMPARE(decoded.size(), 7);
+    for (const QImage& picture : decoded)
+        QVERIFY(!picture.isNull());
+    preloadAssets(FlumoraMainView::pictures());
+    for (int menu = 0; menu < 2; ++menu) {
+        f.navigator().push<FlumoraMainView>();
+        Fixture::settle();
+        QCOMPARE(menuPictures(f), decoded);
+    }
+}
+
 #include "tst_shell_screens.moc"
