@@ -2,6 +2,14 @@ function(flumora_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 endfunction()
 
+# Product code converts no text implicitly: every literal says how it is encoded, no text becomes a
+# URL or a byte string by accident, and no signal argument narrows on its way to a slot.
+function(flumora_strict target)
+    flumora_warnings(${target})
+    target_compile_definitions(${target} PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
+        QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
+endfunction()
+
 # Every source and header below the given folders, so that a new screen or store needs no CMake
 # edit (headers are listed so that moc sees a Q_OBJECT class without a .cpp of its own name).
 function(flumora_sources out)

@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
         const int width = args[3].toInt();
         size = QSize(width, qRound(double(width) * size.height() / size.width()));
     }
-    const bool jpeg = QFileInfo(args[2]).suffix().compare("jpg", Qt::CaseInsensitive) == 0;
+    const bool jpeg = QFileInfo(args[2]).suffix().compare(QStringLiteral("jpg"), Qt::CaseInsensitive) == 0;
     QImage image(size, jpeg ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(jpeg ? Qt::white : Qt::transparent);
     QPainter painter(&image);

@@ -70,14 +70,17 @@ Flumora::Roots Flumora::rootsFrom(const QStringList& arguments) {
     const QString standardData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString builtInstall = QStringLiteral(FLUMORA_BUILD_INSTALL_ROOT);
-    const QString nextToBinary = QDir(QCoreApplication::applicationDirPath()).filePath("../share/flumora");
+    const QString nextToBinary =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/flumora"));
     Roots roots;
-    roots.install = firstSet({argumentValue(arguments, "--install-root"), qEnvironmentVariable("FLUMORA_INSTALL_ROOT"),
+    roots.install = firstSet({argumentValue(arguments, QStringLiteral("--install-root")),
+                              qEnvironmentVariable("FLUMORA_INSTALL_ROOT"),
                               QFileInfo::exists(nextToBinary) ? nextToBinary : builtInstall});
-    roots.privateStorage = firstSet(
-        {argumentValue(arguments, "--private-root"), qEnvironmentVariable("FLUMORA_PRIVATE_ROOT"), standardData});
-    roots.shared = firstSet({argumentValue(arguments, "--shared-root"), qEnvironmentVariable("FLUMORA_SHARED_ROOT"),
-                             QDir(documents).filePath("Flumora")});
+    roots.privateStorage = firstSet({argumentValue(arguments, QStringLiteral("--private-root")),
+                                     qEnvironmentVariable("FLUMORA_PRIVATE_ROOT"), standardData});
+    roots.shared =
+        firstSet({argumentValue(arguments, QStringLiteral("--shared-root")),
+                  qEnvironmentVariable("FLUMORA_SHARED_ROOT"), QDir(documents).filePath(QStringLiteral("Flumora"))});
     return roots;
 }
 
@@ -106,7 +109,7 @@ void Flumora::launch() {
         QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
         return;
     }
-    QPixmap picture(m_storage.path(Storage::Root::Install, "assets/splash.png"));
+    QPixmap picture(m_storage.path(Storage::Root::Install, QStringLiteral("assets/splash.png")));
     const QSize screenSize = m_window.size();
     // Letterbox: the whole picture, scaled to fit with its proportions kept, on the bar colour.
     QPixmap canvas(screenSize);
@@ -140,7 +143,7 @@ QString Flumora::versionLabel() const {
 }
 
 void Flumora::sendTrack(const QString& page) {
-    m_http.getAndForget(setting(Settings::makerServiceUrl), UsagePing::path,
+    m_http.getAndForget(setting(Settings::makerServiceUrl), QLatin1String(UsagePing::path),
                         UsagePing::query(page, m_services.clock->today()));
 }
 

@@ -1,5 +1,6 @@
 #include "app/SelfTest.h"
 
+#include "all_screens.h"
 #include "core/chasecovers/ChaseCoverStore.h"
 #include "core/chasecovers/OrderSheet.h"
 #include "core/inspections/InspectionStore.h"
@@ -12,7 +13,6 @@
 #include "platform/controls/WebView.h"
 #include "platform/pdf/PdfDocument.h"
 #include "platform/view/Assets.h"
-#include "all_screens.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -676,8 +676,8 @@ bool SelfTest::waitFor(const std::function<bool()>& condition, int ms) {
 // Checks -----------------------------------------------------------------------------------------
 
 bool SelfTest::on(const QString& step, const char* className) {
-    return expect(step, screenName() == QLatin1String(className), QStringLiteral("the screen %1").arg(className),
-                  screenName());
+    return expect(step, screenName() == QLatin1String(className),
+                  QStringLiteral("the screen %1").arg(QLatin1String(className)), screenName());
 }
 
 bool SelfTest::expect(const QString& step, bool holds, const QString& expected, const QString& seen) {

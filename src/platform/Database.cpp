@@ -173,10 +173,10 @@ QString Database::withColonParameters(const QString& sql) {
         if (!quote.isNull()) {
             if (c == quote)
                 quote = QChar();
-        } else if (c == '\'' || c == '"') {
+        } else if (c == u'\'' || c == u'"') {
             quote = c;
-        } else if (c == '@' && i + 1 < out.size() && (out[i + 1].isLetter() || out[i + 1] == '_')) {
-            out[i] = ':';
+        } else if (c == u'@' && i + 1 < out.size() && (out[i + 1].isLetter() || out[i + 1] == u'_')) {
+            out[i] = u':';
         }
     }
     return out;

@@ -74,7 +74,7 @@ QUrl Http::buildUrl(const QString& base, const QString& path, const Fields& quer
     if (base.trimmed().isEmpty())
         return {};
     QString joined = base.trimmed();
-    while (joined.endsWith('/'))
+    while (joined.endsWith(u'/'))
         joined.chop(1);
     QUrl url(joined + path, QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")) ||

@@ -10,27 +10,38 @@ QString FlueSize::area() const {
 
 const QList<FlueSize>& flueSizes() {
     static const QList<FlueSize> sizes{
-        {"4.5 x 8.5", "5", 23}, {"4.5 x 13", "6", 34},  {"8 x 8", "7", 42},      {"8.5 x 8.5", "8", 41},
-        {"8 x 12", "9", 67},    {"8.5 x 13", "10", 70}, {"8.5 x 18", "11", 102}, {"12 x 12", "11", 102},
-        {"12 x 16", "13", 131}, {"13 x 13", "12", 99},  {"13 x 18", "14", 156},  {"16 x 16", "15", 181},
-        {"16 x 20", "16", 222}, {"18 x 18", "17", 233}, {"20 x 20", "19", 298},  {"20 x 24", "20", 335},
-        {"24 x 24", "23", 431},
+        {QStringLiteral("4.5 x 8.5"), QStringLiteral("5"), 23},  {QStringLiteral("4.5 x 13"), QStringLiteral("6"), 34},
+        {QStringLiteral("8 x 8"), QStringLiteral("7"), 42},      {QStringLiteral("8.5 x 8.5"), QStringLiteral("8"), 41},
+        {QStringLiteral("8 x 12"), QStringLiteral("9"), 67},     {QStringLiteral("8.5 x 13"), QStringLiteral("10"), 70},
+        {QStringLiteral("8.5 x 18"), QStringLiteral("11"), 102}, {QStringLiteral("12 x 12"), QStringLiteral("11"), 102},
+        {QStringLiteral("12 x 16"), QStringLiteral("13"), 131},  {QStringLiteral("13 x 13"), QStringLiteral("12"), 99},
+        {QStringLiteral("13 x 18"), QStringLiteral("14"), 156},  {QStringLiteral("16 x 16"), QStringLiteral("15"), 181},
+        {QStringLiteral("16 x 20"), QStringLiteral("16"), 222},  {QStringLiteral("18 x 18"), QStringLiteral("17"), 233},
+        {QStringLiteral("20 x 20"), QStringLiteral("19"), 298},  {QStringLiteral("20 x 24"), QStringLiteral("20"), 335},
+        {QStringLiteral("24 x 24"), QStringLiteral("23"), 431},
     };
     return sizes;
 }
 
 const QList<OpeningRange>& openingRanges() {
     static const QList<OpeningRange> ranges{
-        {"< 400 sq.in.", "I4"},        {"401  - 600 sq.in.", "I6"},   {"601 - 900 sq.in.", "I9"},
-        {"901 - 1200 sq.in.", "I12"},  {"1201 - 1500 sq.in.", "I15"}, {"1501 - 2000 sq.in.", "I20"},
-        {"2001 - 2500 sq.in.", "I25"}, {"2501 - 3300 sq.in.", "I33"},
+        {QStringLiteral("< 400 sq.in."), QStringLiteral("I4")},
+        {QStringLiteral("401  - 600 sq.in."), QStringLiteral("I6")},
+        {QStringLiteral("601 - 900 sq.in."), QStringLiteral("I9")},
+        {QStringLiteral("901 - 1200 sq.in."), QStringLiteral("I12")},
+        {QStringLiteral("1201 - 1500 sq.in."), QStringLiteral("I15")},
+        {QStringLiteral("1501 - 2000 sq.in."), QStringLiteral("I20")},
+        {QStringLiteral("2001 - 2500 sq.in."), QStringLiteral("I25")},
+        {QStringLiteral("2501 - 3300 sq.in."), QStringLiteral("I33")},
     };
     return ranges;
 }
 
 QString flueKey(const QString& code) {
-    static const QMap<QString, QString> shared{{"11", "10"}, {"13", "12"}, {"15", "14"},
-                                               {"17", "16"}, {"19", "18"}, {"23", "22"}};
+    static const QMap<QString, QString> shared{
+        {QStringLiteral("11"), QStringLiteral("10")}, {QStringLiteral("13"), QStringLiteral("12")},
+        {QStringLiteral("15"), QStringLiteral("14")}, {QStringLiteral("17"), QStringLiteral("16")},
+        {QStringLiteral("19"), QStringLiteral("18")}, {QStringLiteral("23"), QStringLiteral("22")}};
     return shared.value(code, code);
 }
 
@@ -54,7 +65,8 @@ std::optional<Record> sizerRow(const QString& databasePath, const QString& key) 
     Database db(databasePath, Database::Mode::ReadOnly);
     if (!db.isOpen())
         return std::nullopt;
-    const QList<Record> rows = db.query(QStringLiteral("Select * FROM sizer WHERE flueID like @ID"), {{"ID", key}});
+    const QList<Record> rows =
+        db.query(QStringLiteral("Select * FROM sizer WHERE flueID like @ID"), {{QStringLiteral("ID"), key}});
     if (rows.isEmpty())
         return std::nullopt;
     return rows.first();

@@ -29,59 +29,59 @@ const QString commonSql = QStringLiteral("SELECT height_ft, fan_fan, fan_nat, na
                                          "WHERE connector = :key AND diameter_in = :diameter ORDER BY rowid");
 
 Source source(Table table) {
-    const QStringList fan{"fan_min", "fan_max", "nat_max"};
-    const QStringList fanHeadings{"FAN Min", "FAN Max", "NAT Max"};
-    const QStringList common{"fan_fan", "fan_nat", "nat_nat"};
-    const QStringList commonHeadings{"FAN+FAN", "FAN+NAT", "NAT+NAT"};
+    const QStringList fan{QStringLiteral("fan_min"), QStringLiteral("fan_max"), QStringLiteral("nat_max")};
+    const QStringList fanHeadings{QStringLiteral("FAN Min"), QStringLiteral("FAN Max"), QStringLiteral("NAT Max")};
+    const QStringList common{QStringLiteral("fan_fan"), QStringLiteral("fan_nat"), QStringLiteral("nat_nat")};
+    const QStringList commonHeadings{QStringLiteral("FAN+FAN"), QStringLiteral("FAN+NAT"), QStringLiteral("NAT+NAT")};
     switch (table) {
     case Table::SingleDoubleWall:
         return {singleSql,
-                "double-wall",
-                {"height_ft", "lateral_ft"},
-                {"H (ft)", "L (ft)"},
+                QStringLiteral("double-wall"),
+                {QStringLiteral("height_ft"), QStringLiteral("lateral_ft")},
+                {QStringLiteral("H (ft)"), QStringLiteral("L (ft)")},
                 fan,
                 fanHeadings,
-                "IFGC Table 504.2(1), NFPA 54 Table 13.1(a)"};
+                QStringLiteral("IFGC Table 504.2(1), NFPA 54 Table 13.1(a)")};
     case Table::SingleWallConnector:
         return {singleSql,
-                "single-wall-connector",
-                {"height_ft", "lateral_ft"},
-                {"H (ft)", "L (ft)"},
+                QStringLiteral("single-wall-connector"),
+                {QStringLiteral("height_ft"), QStringLiteral("lateral_ft")},
+                {QStringLiteral("H (ft)"), QStringLiteral("L (ft)")},
                 fan,
                 fanHeadings,
-                "IFGC Table 504.2(2), NFPA 54 Table 13.1(b)"};
+                QStringLiteral("IFGC Table 504.2(2), NFPA 54 Table 13.1(b)")};
     case Table::ConnectorDoubleWall:
         return {connectorSql,
-                "double-wall",
-                {"height_ft", "rise_ft"},
-                {"H (ft)", "R (ft)"},
+                QStringLiteral("double-wall"),
+                {QStringLiteral("height_ft"), QStringLiteral("rise_ft")},
+                {QStringLiteral("H (ft)"), QStringLiteral("R (ft)")},
                 fan,
                 fanHeadings,
-                "IFGC Table 504.3(1), NFPA 54 Table 13.2(a), vent connector capacity"};
+                QStringLiteral("IFGC Table 504.3(1), NFPA 54 Table 13.2(a), vent connector capacity")};
     case Table::ConnectorSingleWall:
         return {connectorSql,
-                "single-wall",
-                {"height_ft", "rise_ft"},
-                {"H (ft)", "R (ft)"},
+                QStringLiteral("single-wall"),
+                {QStringLiteral("height_ft"), QStringLiteral("rise_ft")},
+                {QStringLiteral("H (ft)"), QStringLiteral("R (ft)")},
                 fan,
                 fanHeadings,
-                "IFGC Table 504.3(2), NFPA 54 Table 13.2(b), vent connector capacity"};
+                QStringLiteral("IFGC Table 504.3(2), NFPA 54 Table 13.2(b), vent connector capacity")};
     case Table::CommonDoubleWall:
         return {commonSql,
-                "double-wall",
-                {"height_ft"},
-                {"H (ft)"},
+                QStringLiteral("double-wall"),
+                {QStringLiteral("height_ft")},
+                {QStringLiteral("H (ft)")},
                 common,
                 commonHeadings,
-                "IFGC Table 504.3(1), NFPA 54 Table 13.2(a), common vent capacity"};
+                QStringLiteral("IFGC Table 504.3(1), NFPA 54 Table 13.2(a), common vent capacity")};
     case Table::CommonSingleWall:
         return {commonSql,
-                "single-wall",
-                {"height_ft"},
-                {"H (ft)"},
+                QStringLiteral("single-wall"),
+                {QStringLiteral("height_ft")},
+                {QStringLiteral("H (ft)")},
                 common,
                 commonHeadings,
-                "IFGC Table 504.3(2), NFPA 54 Table 13.2(b), common vent capacity"};
+                QStringLiteral("IFGC Table 504.3(2), NFPA 54 Table 13.2(b), common vent capacity")};
     }
     return {};
 }
@@ -146,7 +146,8 @@ Chart chart(const QString& databasePath, Table table, const QList<int>& diameter
     // Rows are matched on their grid keys, so every diameter's cells land in the same row.
     QMap<QStringList, int> rowOfKeys;
     for (int group = 0; group < diameters.size(); ++group) {
-        const QList<Record> rows = db.query(s.sql, {{"key", s.key}, {"diameter", diameters[group]}});
+        const QList<Record> rows =
+            db.query(s.sql, {{QStringLiteral("key"), s.key}, {QStringLiteral("diameter"), diameters[group]}});
         for (const Record& row : rows) {
             QStringList keys;
             for (const QString& column : s.keyColumns)

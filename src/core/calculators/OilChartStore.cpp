@@ -1,18 +1,24 @@
 #include "core/calculators/OilChartStore.h"
 
 const QList<OilChartStore::Choice>& OilChartStore::ventHeights() {
-    static const QList<Choice> heights{{"10 feet", 10}, {"15 feet", 15}, {"20 feet", 20},
-                                       {"25 feet", 25}, {"30 feet", 30}, {"35 feet", 35}};
+    static const QList<Choice> heights{{QStringLiteral("10 feet"), 10}, {QStringLiteral("15 feet"), 15},
+                                       {QStringLiteral("20 feet"), 20}, {QStringLiteral("25 feet"), 25},
+                                       {QStringLiteral("30 feet"), 30}, {QStringLiteral("35 feet"), 35}};
     return heights;
 }
 
 const QList<OilChartStore::Choice>& OilChartStore::lateralLengths() {
-    static const QList<Choice> laterals{{"4 feet", 4}, {"7 feet", 7}, {"10 feet", 10}};
+    static const QList<Choice> laterals{
+        {QStringLiteral("4 feet"), 4}, {QStringLiteral("7 feet"), 7}, {QStringLiteral("10 feet"), 10}};
     return laterals;
 }
 
 const QList<OilChartStore::Choice>& OilChartStore::efficiencies() {
-    static const QList<Choice> efficiencies{{"80%", 80}, {"82%", 82}, {"84%", 84}, {"86%", 86}, {"88%", 88}};
+    static const QList<Choice> efficiencies{{QStringLiteral("80%"), 80},
+                                            {QStringLiteral("82%"), 82},
+                                            {QStringLiteral("84%"), 84},
+                                            {QStringLiteral("86%"), 86},
+                                            {QStringLiteral("88%"), 88}};
     return efficiencies;
 }
 
@@ -37,7 +43,7 @@ QList<Record> OilChartStore::linerValues(int lateral, int height, int efficiency
         return {};
     return m_db.query(QStringLiteral("SELECT Liner, ") + *column +
                           QStringLiteral(" AS returnData FROM OilFull WHERE SSE LIKE @sse"),
-                      {{"sse", QString::number(efficiency)}});
+                      {{QStringLiteral("sse"), QString::number(efficiency)}});
 }
 
 bool OilChartStore::hasRows() {

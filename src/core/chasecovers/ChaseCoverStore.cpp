@@ -3,10 +3,18 @@
 #include "platform/Storage.h"
 
 namespace {
-const QStringList oneHole{"name", "W", "L", "D1", "a1", "a2", "skirt", "collar", "xBend", "dripLedge", "holes"};
-const QStringList twoHole{"name", "W",  "L",     "D1",     "D2",    "a1",        "a2",
-                          "b1",   "b2", "skirt", "collar", "xBend", "dripLedge", "holes"};
-const QStringList companyFields{"name", "address", "city", "state", "zip", "phone", "email", "cName"};
+const QStringList oneHole{QStringLiteral("name"),      QStringLiteral("W"),      QStringLiteral("L"),
+                          QStringLiteral("D1"),        QStringLiteral("a1"),     QStringLiteral("a2"),
+                          QStringLiteral("skirt"),     QStringLiteral("collar"), QStringLiteral("xBend"),
+                          QStringLiteral("dripLedge"), QStringLiteral("holes")};
+const QStringList twoHole{QStringLiteral("name"),      QStringLiteral("W"),      QStringLiteral("L"),
+                          QStringLiteral("D1"),        QStringLiteral("D2"),     QStringLiteral("a1"),
+                          QStringLiteral("a2"),        QStringLiteral("b1"),     QStringLiteral("b2"),
+                          QStringLiteral("skirt"),     QStringLiteral("collar"), QStringLiteral("xBend"),
+                          QStringLiteral("dripLedge"), QStringLiteral("holes")};
+const QStringList companyFields{QStringLiteral("name"),  QStringLiteral("address"), QStringLiteral("city"),
+                                QStringLiteral("state"), QStringLiteral("zip"),     QStringLiteral("phone"),
+                                QStringLiteral("email"), QStringLiteral("cName")};
 } // namespace
 
 ChaseCoverStore ChaseCoverStore::openCopyingTemplate(const Storage& storage) {
@@ -43,7 +51,7 @@ bool ChaseCoverStore::updateOneHole(const Record& design, const QVariant& id) {
     return run(QStringLiteral("UPDATE covers SET refName = :name , W = :W, L = :L, D1 = :D1, a1 = :a1, a2 = :a2, "
                               "skirt = :skirt, collar = :collar, xBend = :xBend, dripLedge = :dripLedge, "
                               "holes = :holes WHERE ID = :myID"),
-               oneHole + QStringList{"myID"}, values);
+               oneHole + QStringList{QStringLiteral("myID")}, values);
 }
 
 bool ChaseCoverStore::updateTwoHole(const Record& design, const QVariant& id) {
@@ -52,11 +60,12 @@ bool ChaseCoverStore::updateTwoHole(const Record& design, const QVariant& id) {
     return run(QStringLiteral("UPDATE covers SET refName = :name , W = :W, L = :L, D1 = :D1, D2= :D2, a1 = :a1, "
                               "a2 = :a2, b1 = :b1, b2 = :b2, skirt = :skirt, collar = :collar, xBend = :xBend, "
                               "dripLedge = :dripLedge, holes = :holes WHERE ID = :myID"),
-               twoHole + QStringList{"myID"}, values);
+               twoHole + QStringList{QStringLiteral("myID")}, values);
 }
 
 bool ChaseCoverStore::removeCover(const QVariant& id) {
-    return run(QStringLiteral("DELETE FROM covers WHERE ID = :ID"), {"ID"}, {{"ID", id}});
+    return run(QStringLiteral("DELETE FROM covers WHERE ID = :ID"), {QStringLiteral("ID")},
+               {{QStringLiteral("ID"), id}});
 }
 
 std::optional<Record> ChaseCoverStore::company() {

@@ -10,11 +10,16 @@ namespace {
 // The columns the section editors own; the header and the key are written by their own statements.
 const QSet<QString>& sectionColumns() {
     static const QSet<QString> columns{
-        "f1s",     "f1h",        "f1a",        "f2s",   "f2h",    "f2a",      "f3s",  "f3h",
-        "f3a",     "cplacement", "fOpening",   "fcl",   "fnotes", "wcs",      "wcp",  "hbtus",
-        "hcollar", "hnozzle",    "hconnector", "htype", "whbtus", "whcollar", "d1s",  "d2s",
-        "d3s",     "mcA",        "mcB",        "mcsA",  "mcsB",   "tt",       "rp",   "rt",
-        "ll",      "scNotes",    "addNotes",   "rCap",  "rTiles", "coat",     "proof"};
+        QStringLiteral("f1s"),     QStringLiteral("f1h"),        QStringLiteral("f1a"),        QStringLiteral("f2s"),
+        QStringLiteral("f2h"),     QStringLiteral("f2a"),        QStringLiteral("f3s"),        QStringLiteral("f3h"),
+        QStringLiteral("f3a"),     QStringLiteral("cplacement"), QStringLiteral("fOpening"),   QStringLiteral("fcl"),
+        QStringLiteral("fnotes"),  QStringLiteral("wcs"),        QStringLiteral("wcp"),        QStringLiteral("hbtus"),
+        QStringLiteral("hcollar"), QStringLiteral("hnozzle"),    QStringLiteral("hconnector"), QStringLiteral("htype"),
+        QStringLiteral("whbtus"),  QStringLiteral("whcollar"),   QStringLiteral("d1s"),        QStringLiteral("d2s"),
+        QStringLiteral("d3s"),     QStringLiteral("mcA"),        QStringLiteral("mcB"),        QStringLiteral("mcsA"),
+        QStringLiteral("mcsB"),    QStringLiteral("tt"),         QStringLiteral("rp"),         QStringLiteral("rt"),
+        QStringLiteral("ll"),      QStringLiteral("scNotes"),    QStringLiteral("addNotes"),   QStringLiteral("rCap"),
+        QStringLiteral("rTiles"),  QStringLiteral("coat"),       QStringLiteral("proof")};
     return columns;
 }
 
@@ -41,13 +46,15 @@ QList<Record> JobSheetStore::list() {
 }
 
 Record JobSheetStore::readOne(const QVariant& id) {
-    const QList<Record> rows = m_db->query(QStringLiteral("SELECT * FROM main WHERE id = @id"), {{"id", id}});
+    const QList<Record> rows =
+        m_db->query(QStringLiteral("SELECT * FROM main WHERE id = @id"), {{QStringLiteral("id"), id}});
     return rows.isEmpty() ? Record() : rows.first();
 }
 
 QVariant JobSheetStore::insertHeader(const QString& name, const QString& address, const QString& phone) {
-    if (!m_db->exec(QStringLiteral("INSERT INTO main (cName, Address, phone) VALUES (@name, @add, @phone)"),
-                    {{"name", name}, {"add", address}, {"phone", phone}}))
+    if (!m_db->exec(
+            QStringLiteral("INSERT INTO main (cName, Address, phone) VALUES (@name, @add, @phone)"),
+            {{QStringLiteral("name"), name}, {QStringLiteral("add"), address}, {QStringLiteral("phone"), phone}}))
         return {};
     return m_db->lastInsertId();
 }
@@ -55,12 +62,15 @@ QVariant JobSheetStore::insertHeader(const QString& name, const QString& address
 bool JobSheetStore::updateHeader(const QVariant& id, const QString& name, const QString& address,
                                  const QString& phone) {
     return m_db->exec(QStringLiteral("UPDATE main SET cName = @name, Address = @add, phone = @phone WHERE id = @id"),
-                      {{"name", name}, {"add", address}, {"phone", phone}, {"id", id}});
+                      {{QStringLiteral("name"), name},
+                       {QStringLiteral("add"), address},
+                       {QStringLiteral("phone"), phone},
+                       {QStringLiteral("id"), id}});
 }
 
 bool JobSheetStore::updateSection(const QVariant& id, const QList<Binding>& bindings, const Record& values) {
     QStringList assignments;
-    Record params{{"id", id}};
+    Record params{{QStringLiteral("id"), id}};
     for (const Binding& binding : bindings) {
         // Column and parameter names come from the editors' fixed tables; anything else is refused
         // rather than put into the statement.
@@ -76,5 +86,5 @@ bool JobSheetStore::updateSection(const QVariant& id, const QList<Binding>& bind
 }
 
 bool JobSheetStore::remove(const QVariant& id) {
-    return m_db->exec(QStringLiteral("DELETE FROM main WHERE id = @id"), {{"id", id}});
+    return m_db->exec(QStringLiteral("DELETE FROM main WHERE id = @id"), {{QStringLiteral("id"), id}});
 }

@@ -80,7 +80,7 @@ void sendMyInspection::btnSend_clickHandler() {
         handlers.completed = [this, name] { killFile(name); };
         handlers.failed = [this, name](const QString&) { uploadFailed(name); };
         const QString file =
-            storage.path(Storage::Root::Private, QString::fromLatin1(InspectionPacker::folder) + '/' + name);
+            storage.path(Storage::Root::Private, QString::fromLatin1(InspectionPacker::folder) + u'/' + name);
         app->http().upload(app->setting(Settings::productServiceUrl), QString::fromLatin1(InspectionPacker::path),
                            fields, file, this, handlers);
     }

@@ -27,14 +27,18 @@ calculators::calculators() {
 
     // The sixth button opens the fan sizer's read-me; its object name is only for finding it.
     auto* grid = new TileGrid;
-    grid->addTile("btnFireplaceCalc", "Fireplace Liner", "icons/calc/fireplace.png",
-                  [this] { btnFireplaceCalc_clickHandler(); });
-    grid->addTile("btnGasChart", "Gas Venting Charts", "icons/calc/gas.png", [this] { btnGasChart_clickHandler(); });
-    grid->addTile("btnOilCharts", "Oil Liner Charts", "icons/calc/oil.png", [this] { btnOilCharts_clickHandler(); });
-    grid->addTile("btnThermix", "Thermix Mix", "icons/calc/thermix.png", [this] { btnThermix_clickHandler(); });
-    grid->addTile("btnHeatSheild", "Heat Shield", "icons/calc/heatshield.png",
-                  [this] { btnHeatSheild_clickHandler(); });
-    grid->addTile("fanSizer", "Chimney Fan Sizer", "icons/calc/fan.png", [this] { fanSizer_clickHandler(); });
+    grid->addTile(QStringLiteral("btnFireplaceCalc"), QStringLiteral("Fireplace Liner"),
+                  QStringLiteral("icons/calc/fireplace.png"), [this] { btnFireplaceCalc_clickHandler(); });
+    grid->addTile(QStringLiteral("btnGasChart"), QStringLiteral("Gas Venting Charts"),
+                  QStringLiteral("icons/calc/gas.png"), [this] { btnGasChart_clickHandler(); });
+    grid->addTile(QStringLiteral("btnOilCharts"), QStringLiteral("Oil Liner Charts"),
+                  QStringLiteral("icons/calc/oil.png"), [this] { btnOilCharts_clickHandler(); });
+    grid->addTile(QStringLiteral("btnThermix"), QStringLiteral("Thermix Mix"), QStringLiteral("icons/calc/thermix.png"),
+                  [this] { btnThermix_clickHandler(); });
+    grid->addTile(QStringLiteral("btnHeatSheild"), QStringLiteral("Heat Shield"),
+                  QStringLiteral("icons/calc/heatshield.png"), [this] { btnHeatSheild_clickHandler(); });
+    grid->addTile(QStringLiteral("fanSizer"), QStringLiteral("Chimney Fan Sizer"), QStringLiteral("icons/calc/fan.png"),
+                  [this] { fanSizer_clickHandler(); });
     column->addWidget(grid, 1);
     addElement(page);
 }

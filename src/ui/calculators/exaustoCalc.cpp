@@ -17,14 +17,16 @@ namespace {
 QList<Record> flueRows() {
     QList<Record> rows;
     for (const auto& size : FanSizer::flueSizes())
-        rows << Record{{"label", size.label}, {"data", size.data}, {"area", size.area()}};
+        rows << Record{{QStringLiteral("label"), size.label},
+                       {QStringLiteral("data"), size.data},
+                       {QStringLiteral("area"), size.area()}};
     return rows;
 }
 
 QList<Record> openingRows() {
     QList<Record> rows;
     for (const auto& range : FanSizer::openingRanges())
-        rows << Record{{"label", range.label}, {"data", range.data}};
+        rows << Record{{QStringLiteral("label"), range.label}, {QStringLiteral("data"), range.data}};
     return rows;
 }
 } // namespace
@@ -78,7 +80,8 @@ void exaustoCalc::creationComplete() {
 
 void exaustoCalc::showChosenFlue() {
     const auto flue = m_fs->selectedItem();
-    m_lblArea->setText(flue ? QStringLiteral("Inside area: ") + flue->value("area").toString() : QString());
+    m_lblArea->setText(flue ? QStringLiteral("Inside area: ") + flue->value(QStringLiteral("area")).toString()
+                            : QString());
 }
 
 void exaustoCalc::btnCalc_clickHandler() {
@@ -90,6 +93,7 @@ void exaustoCalc::btnCalc_clickHandler() {
     const QString path =
         Application::instance()->storage().path(Storage::Root::Install, QStringLiteral("exhausto.s3db"));
     const auto row = FanSizer::sizerRow(path, FanSizer::flueKey(chosen.data));
-    const auto needed = row ? FanSizer::neededArea(*row, opening->value("data").toString()) : std::nullopt;
+    const auto needed =
+        row ? FanSizer::neededArea(*row, opening->value(QStringLiteral("data")).toString()) : std::nullopt;
     m_lblSize->setText(needed ? FanSizer::verdict(chosen, *needed) : QStringLiteral("No sizing data for this flue."));
 }

@@ -22,7 +22,7 @@ namespace {
 QList<Record> choiceRows(const QList<OilChartStore::Choice>& choices) {
     QList<Record> rows;
     for (const auto& choice : choices)
-        rows << Record{{"label", choice.label}, {"data", choice.data}};
+        rows << Record{{QStringLiteral("label"), choice.label}, {QStringLiteral("data"), choice.data}};
     return rows;
 }
 

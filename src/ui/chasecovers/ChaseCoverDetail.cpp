@@ -93,8 +93,8 @@ void ChaseCoverDetail::btnModify_clickHandler() {
 }
 
 void ChaseCoverDetail::btnDelete_clickHandler() {
-    navigator()->push<deleteChaseCover>(
-        Record{{"refName", data().value(QStringLiteral("refName"))}, {"ID", data().value(QStringLiteral("ID"))}});
+    navigator()->push<deleteChaseCover>(Record{{QStringLiteral("refName"), data().value(QStringLiteral("refName"))},
+                                               {QStringLiteral("ID"), data().value(QStringLiteral("ID"))}});
 }
 
 void ChaseCoverDetail::btnOrder_clickHandler() {

@@ -2,7 +2,10 @@
 
 Fireplace::Fireplace()
     : JobSheetSection(QString(), {
-                                     text("txtOpening", "fOpening", "fo", "Opening Size"),
-                                     text("txtCL", "fcl", "fcl", "Length to Bottom Tile"),
-                                     area("txtExplain", "fnotes", "fnotes", "Narrow or Change?"),
+                                     text(QStringLiteral("txtOpening"), QStringLiteral("fOpening"),
+                                          QStringLiteral("fo"), QStringLiteral("Opening Size")),
+                                     text(QStringLiteral("txtCL"), QStringLiteral("fcl"), QStringLiteral("fcl"),
+                                          QStringLiteral("Length to Bottom Tile")),
+                                     area(QStringLiteral("txtExplain"), QStringLiteral("fnotes"),
+                                          QStringLiteral("fnotes"), QStringLiteral("Narrow or Change?")),
                                  }) {}

@@ -49,7 +49,7 @@ ToggleSwitch* makeSwitch(JobSheetSection::SwitchForm form, const QString& id) {
 QList<Record> itemRows(const QStringList& items) {
     QList<Record> rows;
     for (const QString& item : items)
-        rows << Record{{"label", item}, {"data", item}};
+        rows << Record{{QStringLiteral("label"), item}, {QStringLiteral("data"), item}};
     return rows;
 }
 
@@ -142,10 +142,10 @@ QWidget* JobSheetSection::makeControl(const Field& field) {
 
 Record JobSheetSection::returnObject() const {
     const Record sheet = data();
-    return {{"id", sheet.value("id")},
-            {"name", sheet.value("name")},
-            {"Address", sheet.value("Address")},
-            {"phone", sheet.value("phone")}};
+    return {{QStringLiteral("id"), sheet.value(QStringLiteral("id"))},
+            {QStringLiteral("name"), sheet.value(QStringLiteral("name"))},
+            {QStringLiteral("Address"), sheet.value(QStringLiteral("Address"))},
+            {QStringLiteral("phone"), sheet.value(QStringLiteral("phone"))}};
 }
 
 void JobSheetSection::creationComplete() {
@@ -154,7 +154,8 @@ void JobSheetSection::creationComplete() {
 }
 
 void JobSheetSection::returnNewData() {
-    const Record row = JobSheetStore::openPrivate(Application::instance()->storage()).readOne(data().value("id"));
+    const Record row =
+        JobSheetStore::openPrivate(Application::instance()->storage()).readOne(data().value(QStringLiteral("id")));
     if (row.isEmpty())
         return;
     for (const Control& control : m_controls)
@@ -208,7 +209,7 @@ bool JobSheetSection::SaveJobSheet() {
         values.insert(control.field.parameter, valueOf(control));
     }
     if (JobSheetStore::openPrivate(Application::instance()->storage())
-            .updateSection(data().value("id"), bindings, values))
+            .updateSection(data().value(QStringLiteral("id")), bindings, values))
         return true;
     StorageMessages::saveFailed(this, QString::fromLatin1(JobSheetStore::fileName));
     return false;

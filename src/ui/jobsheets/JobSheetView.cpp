@@ -12,14 +12,22 @@
 
 namespace {
 
-const QStringList flueTexts{"N/A",          "8 x 8",        "8 x 12",       "12 x 12",     "13 x 13",
-                            "13 x 17",      "8 x 17",       "17 x 17",      "24 x 24",     "5 in. Round",
-                            "5.5 in Round", "6 in. Round",  "7 in. Round",  "8 in. Round", "9 in. Round",
-                            "10 in. Round", "11 in. Round", "12 in. Round", "14 in. Round"};
-const QStringList damperTexts{"N/A",         "8 x 8",       "8 x 12",      "12 x 12",     "13 x 13",
-                              "13 x 17",     "8 x 17",      "17 x 17",     "24 x 24",     "6 in. Round",
-                              "7 in. Round", "8 in. Round", "9 in. Round", "10 in. Round"};
-const QStringList applianceTexts{"N/A", "Fireplace", "WoodStove", "Heater"};
+const QStringList flueTexts{
+    QStringLiteral("N/A"),          QStringLiteral("8 x 8"),        QStringLiteral("8 x 12"),
+    QStringLiteral("12 x 12"),      QStringLiteral("13 x 13"),      QStringLiteral("13 x 17"),
+    QStringLiteral("8 x 17"),       QStringLiteral("17 x 17"),      QStringLiteral("24 x 24"),
+    QStringLiteral("5 in. Round"),  QStringLiteral("5.5 in Round"), QStringLiteral("6 in. Round"),
+    QStringLiteral("7 in. Round"),  QStringLiteral("8 in. Round"),  QStringLiteral("9 in. Round"),
+    QStringLiteral("10 in. Round"), QStringLiteral("11 in. Round"), QStringLiteral("12 in. Round"),
+    QStringLiteral("14 in. Round")};
+const QStringList damperTexts{
+    QStringLiteral("N/A"),         QStringLiteral("8 x 8"),       QStringLiteral("8 x 12"),
+    QStringLiteral("12 x 12"),     QStringLiteral("13 x 13"),     QStringLiteral("13 x 17"),
+    QStringLiteral("8 x 17"),      QStringLiteral("17 x 17"),     QStringLiteral("24 x 24"),
+    QStringLiteral("6 in. Round"), QStringLiteral("7 in. Round"), QStringLiteral("8 in. Round"),
+    QStringLiteral("9 in. Round"), QStringLiteral("10 in. Round")};
+const QStringList applianceTexts{QStringLiteral("N/A"), QStringLiteral("Fireplace"), QStringLiteral("WoodStove"),
+                                 QStringLiteral("Heater")};
 
 // Looks up the decimal text of a stored position: "0" to the last index; anything else is empty.
 QString lookUp(const QStringList& table, const QVariant& index) {

@@ -94,7 +94,8 @@ jobSheetDetail::jobSheetDetail()
     m_lstJobParts->setObjectName(QStringLiteral("lstJobParts"));
     QList<Record> rows;
     for (const Part& part : parts())
-        rows << Record{{"label", QString::fromLatin1(part.text)}, {"data", QString::fromLatin1(part.text)}};
+        rows << Record{{QStringLiteral("label"), QString::fromLatin1(part.text)},
+                       {QStringLiteral("data"), QString::fromLatin1(part.text)}};
     m_lstJobParts->setRows(rows);
     // The page scrolls; the list shows all ten sections at once.
     m_lstJobParts->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -142,10 +143,10 @@ QVariant jobSheetDetail::sheetId() const {
 }
 
 Record jobSheetDetail::handOver() const {
-    return {{"id", sheetId()},
-            {"name", m_txtName->text()},
-            {"Address", m_txtAddress->toPlainText()},
-            {"phone", m_txtPhone->text()}};
+    return {{QStringLiteral("id"), sheetId()},
+            {QStringLiteral("name"), m_txtName->text()},
+            {QStringLiteral("Address"), m_txtAddress->toPlainText()},
+            {QStringLiteral("phone"), m_txtPhone->text()}};
 }
 
 bool jobSheetDetail::SaveJobSheet() {

@@ -12,7 +12,9 @@ jsDelete::jsDelete()
 
 Record jsDelete::returnObject() const {
     const Record row = data();
-    return {{"id", row.value("id")}, {"Address", row.value("Address")}, {"phone", row.value("phone")}};
+    return {{QStringLiteral("id"), row.value(QStringLiteral("id"))},
+            {QStringLiteral("Address"), row.value(QStringLiteral("Address"))},
+            {QStringLiteral("phone"), row.value(QStringLiteral("phone"))}};
 }
 
 void jsDelete::creationComplete() {
@@ -20,10 +22,11 @@ void jsDelete::creationComplete() {
 }
 
 void jsDelete::returnNewData() {
-    const Record row = JobSheetStore::openPrivate(Application::instance()->storage()).readOne(data().value("id"));
+    const Record row =
+        JobSheetStore::openPrivate(Application::instance()->storage()).readOne(data().value(QStringLiteral("id")));
     showName(row.value(QStringLiteral("cName")).toString());
 }
 
 bool jsDelete::deleteConfirmed() {
-    return JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value("id"));
+    return JobSheetStore::openPrivate(Application::instance()->storage()).remove(data().value(QStringLiteral("id")));
 }

@@ -3,9 +3,14 @@
 jsFurnace::jsFurnace()
     : JobSheetSection(QStringLiteral("Furnace/Boiler"),
                       {
-                          text("txtBTU", "hbtus", "btus", "BTU Input"),
-                          text("txtCollar", "hcollar", "collar", "Collar Size"),
-                          text("txtNozzle", "hnozzle", "nozzle", "Nozzle Size"),
-                          text("txtConnectorLength", "hconnector", "connector", "Connector Length"),
-                          toggle("togFuel", "htype", "type", "Fuel Type", SwitchForm::GasOil),
+                          text(QStringLiteral("txtBTU"), QStringLiteral("hbtus"), QStringLiteral("btus"),
+                               QStringLiteral("BTU Input")),
+                          text(QStringLiteral("txtCollar"), QStringLiteral("hcollar"), QStringLiteral("collar"),
+                               QStringLiteral("Collar Size")),
+                          text(QStringLiteral("txtNozzle"), QStringLiteral("hnozzle"), QStringLiteral("nozzle"),
+                               QStringLiteral("Nozzle Size")),
+                          text(QStringLiteral("txtConnectorLength"), QStringLiteral("hconnector"),
+                               QStringLiteral("connector"), QStringLiteral("Connector Length")),
+                          toggle(QStringLiteral("togFuel"), QStringLiteral("htype"), QStringLiteral("type"),
+                                 QStringLiteral("Fuel Type"), SwitchForm::GasOil),
                       }) {}

@@ -2,5 +2,6 @@
 
 jsNotes::jsNotes()
     : JobSheetSection(QStringLiteral("Notes"), {
-                                                   area("notes", "addNotes", "notes", "Notes"),
+                                                   area(QStringLiteral("notes"), QStringLiteral("addNotes"),
+                                                        QStringLiteral("notes"), QStringLiteral("Notes")),
                                                }) {}

@@ -3,8 +3,12 @@
 jsOther::jsOther()
     : JobSheetSection(QStringLiteral("Other"),
                       {
-                          toggle("togCap", "rCap", "cap", "Replace Cap", SwitchForm::YesNo),
-                          toggle("togRt", "rTiles", "tiles", "Remove Tiles", SwitchForm::YesNo),
-                          toggle("togCC", "coat", "coat", "Crown Coat", SwitchForm::YesNo),
-                          toggle("togWP", "proof", "proof", "Water Proofing", SwitchForm::YesNo),
+                          toggle(QStringLiteral("togCap"), QStringLiteral("rCap"), QStringLiteral("cap"),
+                                 QStringLiteral("Replace Cap"), SwitchForm::YesNo),
+                          toggle(QStringLiteral("togRt"), QStringLiteral("rTiles"), QStringLiteral("tiles"),
+                                 QStringLiteral("Remove Tiles"), SwitchForm::YesNo),
+                          toggle(QStringLiteral("togCC"), QStringLiteral("coat"), QStringLiteral("coat"),
+                                 QStringLiteral("Crown Coat"), SwitchForm::YesNo),
+                          toggle(QStringLiteral("togWP"), QStringLiteral("proof"), QStringLiteral("proof"),
+                                 QStringLiteral("Water Proofing"), SwitchForm::YesNo),
                       }) {}

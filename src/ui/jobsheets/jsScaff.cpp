@@ -1,9 +1,13 @@
 #include "ui/jobsheets/jsScaff.h"
 
 jsScaff::jsScaff()
-    : JobSheetSection(QStringLiteral("Roof / Scaffolding"), {
-                                                                text("rp", "rp", "rp", "Roof Pitch"),
-                                                                text("rt1", "rt", "rt", "Roof Shingle Type"),
-                                                                text("ll", "ll", "ll", "Long Ladders?"),
-                                                                area("sd", "scNotes", "sc", "Special Notes"),
-                                                            }) {}
+    : JobSheetSection(
+          QStringLiteral("Roof / Scaffolding"),
+          {
+              text(QStringLiteral("rp"), QStringLiteral("rp"), QStringLiteral("rp"), QStringLiteral("Roof Pitch")),
+              text(QStringLiteral("rt1"), QStringLiteral("rt"), QStringLiteral("rt"),
+                   QStringLiteral("Roof Shingle Type")),
+              text(QStringLiteral("ll"), QStringLiteral("ll"), QStringLiteral("ll"), QStringLiteral("Long Ladders?")),
+              area(QStringLiteral("sd"), QStringLiteral("scNotes"), QStringLiteral("sc"),
+                   QStringLiteral("Special Notes")),
+          }) {}

@@ -1,7 +1,10 @@
 #include "ui/jobsheets/jsWaterHeater.h"
 
 jsWaterHeater::jsWaterHeater()
-    : JobSheetSection(QStringLiteral("Hot Water Heater"), {
-                                                              text("txtBTUS", "whbtus", "btus", "BTU Input"),
-                                                              text("txtCollar", "whcollar", "collar", "Collar Size"),
-                                                          }) {}
+    : JobSheetSection(QStringLiteral("Hot Water Heater"),
+                      {
+                          text(QStringLiteral("txtBTUS"), QStringLiteral("whbtus"), QStringLiteral("btus"),
+                               QStringLiteral("BTU Input")),
+                          text(QStringLiteral("txtCollar"), QStringLiteral("whcollar"), QStringLiteral("collar"),
+                               QStringLiteral("Collar Size")),
+                      }) {}

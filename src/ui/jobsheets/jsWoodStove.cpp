@@ -2,6 +2,8 @@
 
 jsWoodStove::jsWoodStove()
     : JobSheetSection(QStringLiteral("WoodStove"), {
-                                                       text("txtCollar", "wcs", "wcs", "Collar Size"),
-                                                       text("txtCollarPlace", "wcp", "wcp", "Collar Placement"),
+                                                       text(QStringLiteral("txtCollar"), QStringLiteral("wcs"),
+                                                            QStringLiteral("wcs"), QStringLiteral("Collar Size")),
+                                                       text(QStringLiteral("txtCollarPlace"), QStringLiteral("wcp"),
+                                                            QStringLiteral("wcp"), QStringLiteral("Collar Placement")),
                                                    }) {}

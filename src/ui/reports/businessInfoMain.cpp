@@ -50,7 +50,8 @@ businessInfoMain::businessInfoMain() {
     m_logo->setObjectName(QStringLiteral("logoFile"));
     m_logo->setFixedSize(logoWidth, logoHeight);
     m_logo->setAlignment(Qt::AlignCenter);
-    m_logo->setStyleSheet(QStringLiteral("background: #FFFFFF; border: 1px solid %1;").arg(Palette::cardBorder));
+    m_logo->setStyleSheet(
+        QStringLiteral("background: #FFFFFF; border: 1px solid %1;").arg(QLatin1String(Palette::cardBorder)));
     page->column()->addWidget(m_logo, 0, Qt::AlignHCenter);
 
     auto* logoButtons = new QHBoxLayout;

@@ -40,12 +40,18 @@ FlumoraMainView::FlumoraMainView()
     column->addWidget(pictureLabel(logo, 420));
 
     auto* grid = new TileGrid;
-    grid->addTile("btnReferences", "References", referencesIcon, [this] { btnReferences_clickHandler(); });
-    grid->addTile("btnGuides", "Useful Articles", guidesIcon, [this] { btnGuides_clickHandler(); });
-    grid->addTile("btnDiagrams", "Diagram Library", diagramsIcon, [this] { btnDiagrams_clickHandler(); });
-    grid->addTile("btnPhones", "Phone Numbers\nand Links", phonesIcon, [this] { btnPhones_clickHandler(); });
-    grid->addTile("btnCalc", "Handy Calculators", calculatorsIcon, [this] { btnCalc_clickHandler(); });
-    grid->addTile("btnForms", "Interactive Forms", formsIcon, [this] { btnInspections_clickHandler(); });
+    grid->addTile(QStringLiteral("btnReferences"), QStringLiteral("References"), referencesIcon,
+                  [this] { btnReferences_clickHandler(); });
+    grid->addTile(QStringLiteral("btnGuides"), QStringLiteral("Useful Articles"), guidesIcon,
+                  [this] { btnGuides_clickHandler(); });
+    grid->addTile(QStringLiteral("btnDiagrams"), QStringLiteral("Diagram Library"), diagramsIcon,
+                  [this] { btnDiagrams_clickHandler(); });
+    grid->addTile(QStringLiteral("btnPhones"), QStringLiteral("Phone Numbers\nand Links"), phonesIcon,
+                  [this] { btnPhones_clickHandler(); });
+    grid->addTile(QStringLiteral("btnCalc"), QStringLiteral("Handy Calculators"), calculatorsIcon,
+                  [this] { btnCalc_clickHandler(); });
+    grid->addTile(QStringLiteral("btnForms"), QStringLiteral("Interactive Forms"), formsIcon,
+                  [this] { btnInspections_clickHandler(); });
     column->addWidget(grid, 1);
 
     m_version->setObjectName(QStringLiteral("version"));
