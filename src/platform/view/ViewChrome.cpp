@@ -18,7 +18,7 @@ ViewChrome::ViewChrome(QWidget* view)
     m_title->setObjectName(QStringLiteral("viewTitle"));
     m_title->setMinimumWidth(0);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    // A long title takes a second line, and a smaller size when two lines are not enough.
+    // A long title takes further lines, and a smaller size when they are not enough.
     m_title->setWordWrap(true);
     m_title->installEventFilter(this);
     auto* layout = new QHBoxLayout(this);
@@ -44,7 +44,7 @@ void ViewChrome::fitTitle() {
     if (room.width() <= 0)
         return;
     int size = 20;
-    for (; size > 14; size -= 2) {
+    for (; size > 12; size -= 2) {
         QFont font = m_title->font();
         font.setPixelSize(size);
         font.setBold(true);

@@ -2,6 +2,7 @@
 
 #include "core/shell/ContentFiles.h"
 #include "platform/controls/ItemList.h"
+#include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
@@ -27,13 +28,17 @@ levels::levels()
     setTitle(QStringLiteral("Types of Chimney Inspection (For more detail refer to NFPA 2006 14.3.1)"));
     Chrome::standard(this);
 
-    auto* column = ReferenceText::addColumnPage(this);
+    // Turned, the page scrolls as one, so the level's text keeps a readable height under the list.
+    auto* page = new Page;
+    addElement(page);
+    QVBoxLayout* column = page->column();
     m_level->setObjectName(QStringLiteral("level"));
     m_level->setRows(levelList());
     m_level->setFixedHeight(3 * 58 + 4);
     column->addWidget(m_level);
     m_txtInfo->setPlainText(QStringLiteral("Choose a level above to read what it covers, how the sweep gets at "
                                            "it, when it is called for and why."));
+    m_txtInfo->setMinimumHeight(200);
     column->addWidget(m_txtInfo, 1);
     column->addWidget(SourcesLine::make(QStringLiteral("levels")));
 }
