@@ -53,10 +53,11 @@ void measure(int size) {
     const Storage storage(dir.filePath("install"), dir.filePath("private"), dir.filePath("shared"));
     const QList<Record> rows = findings(size);
     for (const Record& row : rows)
-        if (!row.value("image").isNull())
-            storage.write(Storage::Root::Shared,
-                          QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(row.value("image").toString()),
-                          Bench::storedPhoto(row.value("ID").toInt()));
+        if (!row.value("image").isNull() &&
+            !storage.write(Storage::Root::Shared,
+                           QStringLiteral("Inspections/%1/%2").arg(inspectionId).arg(row.value("image").toString()),
+                           Bench::storedPhoto(row.value("ID").toInt())))
+            qFatal("a photo could not be stored");
     const Record inspection{{"ID", inspectionId},
                             {"Name", "Mary Ann Smith"},
                             {"Address", "1 Elm"},

@@ -116,6 +116,7 @@ bool Database::transaction() {
     if (db.transaction())
         return true;
     m_lastError = db.lastError().text();
+    logFailure(m_connection, m_lastError);
     return false;
 }
 
@@ -124,6 +125,7 @@ bool Database::commit() {
     if (m_open && db.commit())
         return true;
     m_lastError = db.lastError().text();
+    logFailure(m_connection, m_lastError);
     return false;
 }
 

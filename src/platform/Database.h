@@ -27,12 +27,12 @@ public:
     // Runs a statement that returns rows. On failure the result is empty and ok is false.
     QList<Record> query(const QString& sql, const Record& params = {}, bool* ok = nullptr);
     // Runs a statement that changes the file. Returns false when it failed.
-    bool exec(const QString& sql, const Record& params = {});
+    [[nodiscard]] bool exec(const QString& sql, const Record& params = {});
 
     // Statements between transaction() and commit() are written together, with one sync of the
     // file; rollback() drops them.
-    bool transaction();
-    bool commit();
+    [[nodiscard]] bool transaction();
+    [[nodiscard]] bool commit();
     void rollback();
 
     // A statement prepared once and run as often as needed with new parameters.

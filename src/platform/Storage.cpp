@@ -62,7 +62,10 @@ bool Storage::remove(Root root, const QString& relative) const {
 }
 
 bool Storage::removeDirectory(Root root, const QString& relative) const {
-    return QDir(path(root, relative)).removeRecursively();
+    if (QDir(path(root, relative)).removeRecursively())
+        return true;
+    qCWarning(lcStorage) << "cannot remove the folder, or some of its files," << path(root, relative);
+    return false;
 }
 
 bool Storage::copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const {

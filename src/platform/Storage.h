@@ -14,15 +14,15 @@ public:
 
     QString path(Root root, const QString& relative = {}) const;
 
-    bool exists(Root root, const QString& relative) const;
-    bool makeDirectory(Root root, const QString& relative) const;
+    [[nodiscard]] bool exists(Root root, const QString& relative) const;
+    [[nodiscard]] bool makeDirectory(Root root, const QString& relative) const;
     // Every file of the folder, hidden ones included, by name.
     QStringList list(Root root, const QString& relative) const;
     QByteArray read(Root root, const QString& relative, bool* ok = nullptr) const;
-    bool write(Root root, const QString& relative, const QByteArray& bytes) const;
-    bool remove(Root root, const QString& relative) const;
-    bool removeDirectory(Root root, const QString& relative) const;
-    bool copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const;
+    [[nodiscard]] bool write(Root root, const QString& relative, const QByteArray& bytes) const;
+    [[nodiscard]] bool remove(Root root, const QString& relative) const;
+    [[nodiscard]] bool removeDirectory(Root root, const QString& relative) const;
+    [[nodiscard]] bool copy(Root fromRoot, const QString& from, Root toRoot, const QString& to, bool overwrite) const;
 
     // Copies a file that comes with the app into private storage when the private copy is missing.
     // Returns the private copy's path, or an empty text when it is missing and cannot be made.

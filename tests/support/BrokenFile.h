@@ -37,8 +37,8 @@ public:
     }
     ~BrokenFile() {
         if (m_kind == Kind::ReadOnly) {
-            if (::geteuid() == 0)
-                setImmutable(false);
+            if (::geteuid() == 0 && !setImmutable(false))
+                qWarning("%s stays immutable and cannot be removed", qPrintable(m_path));
             QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner);
         }
     }
@@ -49,7 +49,7 @@ public:
     bool isBroken() const { return m_broken; }
 
 private:
-    bool setImmutable(bool on) const {
+    [[nodiscard]] bool setImmutable(bool on) const {
         const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY);
         if (fd < 0)
             return false;

@@ -32,7 +32,7 @@ Fixture::Fixture()
 
 Fixture::Fixture(const Options& options) {
     if (options.startServer)
-        m_server.listen();
+        FLUMORA_CHECK(m_server.listen());
     Settings settings;
     if (options.startServer) {
         for (const SettingKey key :

@@ -53,19 +53,19 @@ public:
         return view ? findIn<T>(view, id) : nullptr;
     }
     // Taps the control as a finger does; false when there is no such visible, enabled control.
-    bool tap(const QString& id);
+    [[nodiscard]] bool tap(const QString& id);
     // Types into a text input key by key, each keystroke a user edit; "\n" is the Return key.
-    bool type(const QString& id, const QString& text);
+    [[nodiscard]] bool type(const QString& id, const QString& text);
     // Selects all of a text input's text and deletes it, as a user does.
-    bool clearText(const QString& id);
+    [[nodiscard]] bool clearText(const QString& id);
     // Taps row `index` of the list control `listId` (an ItemList or any QListWidget).
-    bool tapRow(const QString& listId, int index);
+    [[nodiscard]] bool tapRow(const QString& listId, int index);
     // Opens the drop-down list `dropDownId` and picks its row `index`, as a finger does.
-    bool pickRow(const QString& dropDownId, int index);
+    [[nodiscard]] bool pickRow(const QString& dropDownId, int index);
     void pressBack();
     void pressMenu();
     // Opens the view menu with the menu key and chooses the item; false when it is not there.
-    bool chooseMenuItem(const QString& itemId);
+    [[nodiscard]] bool chooseMenuItem(const QString& itemId);
     // Object names (or class names) of the current screen's elements, in list order.
     QStringList elementNames();
     // The texts of the Toasts the current screen shows.

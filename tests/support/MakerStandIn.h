@@ -47,9 +47,9 @@ public:
 
     explicit MakerStandIn(QObject* parent = nullptr);
 
-    bool listen();
+    [[nodiscard]] bool listen();
     // Listens for HTTPS instead, presenting the certificate chain and key of the PEM files.
-    bool listenTls(const QString& certificateFile, const QString& keyFile);
+    [[nodiscard]] bool listenTls(const QString& certificateFile, const QString& keyFile);
     void close();
     QString baseUrl() const; // http://127.0.0.1:<port>, or https:// once listening for TLS
     quint16 port() const { return m_server->serverPort(); }
@@ -59,7 +59,7 @@ public:
     QList<Request> requestsTo(const QString& path) const;
     void clear() { m_requests.clear(); }
     // Waits, running the event loop, until at least n requests arrived.
-    bool waitForRequests(int n, int timeoutMs = 5000);
+    [[nodiscard]] bool waitForRequests(int n, int timeoutMs = 5000);
     // Answers every held request now, with the reply its path has at this moment (hold ignored).
     void releaseHeld();
 

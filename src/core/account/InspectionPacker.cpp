@@ -2,6 +2,7 @@
 
 #include "core/inspections/PhotoStore.h"
 #include "platform/Database.h"
+#include "platform/Logging.h"
 #include "platform/Storage.h"
 
 #include <QFileInfo>
@@ -23,9 +24,15 @@ QString photoOf(const Storage& storage, const Record& finding, qint64 inspection
 // one that cannot be removed makes the copy fail.
 bool copyPhoto(const Storage& storage, const QString& photo, const QString& copyName) {
     const QString target = inFolder(copyName);
-    if (storage.exists(Storage::Root::Private, target))
-        static_cast<void>(storage.remove(Storage::Root::Private, target));
+    if (storage.exists(Storage::Root::Private, target) && !storage.remove(Storage::Root::Private, target))
+        return false;
     return storage.copy(Storage::Root::Shared, photo, Storage::Root::Private, target, false);
+}
+
+// An empty file is an empty SQLite database; the store layer opens only files that exist.
+bool makeEmptyDatabase(const Storage& storage, const QString& relative) {
+    return storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(InspectionPacker::folder)) &&
+           (storage.exists(Storage::Root::Private, relative) || storage.write(Storage::Root::Private, relative, {}));
 }
 } // namespace
 
@@ -54,18 +61,14 @@ QString InspectionPacker::customerName(const QString& name) {
 InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Record& inspection,
                                                 const QList<Record>& findings, int rand) {
     Packed packed;
-    // A folder or file that cannot be made leaves the database closed, which fails its creation.
-    static_cast<void>(storage.makeDirectory(Storage::Root::Private, QString::fromLatin1(folder)));
     const QString dbName = customerName(inspection.value(QStringLiteral("Name")).toString()) + QStringLiteral(".db");
-    // An empty file is an empty SQLite database; the store layer opens only files that exist.
-    if (!storage.exists(Storage::Root::Private, inFolder(dbName)))
-        static_cast<void>(storage.write(Storage::Root::Private, inFolder(dbName), {}));
+    // A folder or file that cannot be made leaves the database closed, which fails its creation.
+    const bool made = makeEmptyDatabase(storage, inFolder(dbName));
     Database db(storage.path(Storage::Root::Private, inFolder(dbName)));
     // The file is made again on every visit, so it is written without a journal on disk or a sync,
     // and in one transaction.
-    db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY"));
-    db.exec(QStringLiteral("PRAGMA synchronous = OFF"));
-    bool created = db.transaction();
+    bool created = made && db.exec(QStringLiteral("PRAGMA journal_mode = MEMORY")) &&
+                   db.exec(QStringLiteral("PRAGMA synchronous = OFF")) && db.transaction();
     for (const QString& statement : schemaStatements())
         created = created && db.exec(statement);
     if (!created) {
@@ -104,11 +107,18 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
         for (const char* column : {"InspectionID", "PartDetail", "Result", "UserNote", "PartName", "PartType"})
             row.insert(QString::fromLatin1(column), finding.value(QString::fromLatin1(column)));
         row.insert(QStringLiteral("image"), withPhoto ? QVariant(copyName) : QVariant());
-        insertFinding.query(row);
-        if (withPhoto) {
+        if (withPhoto)
             packed.fileArray << copyName;
-            packed.status << QStringLiteral("Adding Image: ") + image;
+        bool inserted = false;
+        insertFinding.query(row, &inserted);
+        // A finding left out would arrive as if it had never been recorded: nothing is sent.
+        if (!inserted) {
+            db.rollback();
+            removePacked(storage, packed.fileArray.mid(1));
+            return {{}, {QStringLiteral("The export file could not be written.")}};
         }
+        if (withPhoto)
+            packed.status << QStringLiteral("Adding Image: ") + image;
     }
     if (!db.commit()) {
         db.rollback();
@@ -120,7 +130,8 @@ InspectionPacker::Packed InspectionPacker::pack(const Storage& storage, const Re
 }
 
 void InspectionPacker::removePacked(const Storage& storage, const QStringList& fileArray) {
-    // A copy that cannot be removed only stays behind unused (Storage logs it).
+    // A copy that cannot be removed only stays behind unused.
     for (const QString& name : fileArray)
-        static_cast<void>(storage.remove(Storage::Root::Private, inFolder(name)));
+        if (!storage.remove(Storage::Root::Private, inFolder(name)))
+            qCWarning(lcCore) << "the packed file" << name << "stays behind unused";
 }

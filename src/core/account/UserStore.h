@@ -24,7 +24,7 @@ public:
     Record rememberedRow();
     // Writes u (a null text: NULL) and pass = NULL into row 1: an update when the row was there at
     // loading, else an insert.
-    bool save(const QString& u, bool rowExists);
+    [[nodiscard]] bool save(const QString& u, bool rowExists);
     // Releases the connection; later calls do nothing.
     void close();
 

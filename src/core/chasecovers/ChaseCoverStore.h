@@ -31,20 +31,20 @@ public:
     QList<Record> covers();
     // A design's values by parameter name: name, W, L, D1, D2, a1, a2, b1, b2, skirt, collar,
     // xBend, dripLedge and holes (the one-hole statements leave D2, b1 and b2 alone).
-    bool insertOneHole(const Record& design);
-    bool insertTwoHole(const Record& design);
-    bool updateOneHole(const Record& design, const QVariant& id);
-    bool updateTwoHole(const Record& design, const QVariant& id);
-    bool removeCover(const QVariant& id);
+    [[nodiscard]] bool insertOneHole(const Record& design);
+    [[nodiscard]] bool insertTwoHole(const Record& design);
+    [[nodiscard]] bool updateOneHole(const Record& design, const QVariant& id);
+    [[nodiscard]] bool updateTwoHole(const Record& design, const QVariant& id);
+    [[nodiscard]] bool removeCover(const QVariant& id);
 
     // Row 1 of `company`, or none.
     std::optional<Record> company();
     // The company's values by parameter name: cName, name, address, city, state, zip, phone, email.
-    bool insertCompany(const Record& company);
-    bool updateCompany(const Record& company);
+    [[nodiscard]] bool insertCompany(const Record& company);
+    [[nodiscard]] bool updateCompany(const Record& company);
 
 private:
-    bool run(const QString& sql, const QStringList& parameters, const Record& values);
+    [[nodiscard]] bool run(const QString& sql, const QStringList& parameters, const Record& values);
 
     std::unique_ptr<Database> m_db;
 };

@@ -43,7 +43,7 @@ public:
     static QStringList customerColumns();
 
     // Copies the template into private storage when the private copy is missing.
-    static bool ensurePrivateCopy(const Storage& storage);
+    [[nodiscard]] static bool ensurePrivateCopy(const Storage& storage);
 
     explicit InspectionStore(const Storage& storage);
     bool isOpen() const { return m_db.isOpen(); }
@@ -63,9 +63,9 @@ public:
     // --- Customer record editor ---
     // Inserts a record from the eleven customer columns of `record` (absent fields are stored as
     // empty texts). Returns the ID the database gave it, or an invalid QVariant on failure.
-    QVariant insertInspection(const Record& record);
+    [[nodiscard]] QVariant insertInspection(const Record& record);
     // Updates the eleven customer columns of the record whose ID is record["ID"].
-    bool updateInspection(const Record& record);
+    [[nodiscard]] bool updateInspection(const Record& record);
 
     // --- Inspection detail, on-screen report, PDF report ---
     // InspectionID, PartName and PartType of each component of the inspection.
@@ -84,22 +84,23 @@ public:
     // PartName, PartType), or an empty record when there is none.
     Record finding(const FindingKey& key, bool* ok = nullptr);
     // Inserts a finding; `image` null stores NULL.
-    bool insertFinding(const FindingKey& key, const QString& note, const QString& result, const QVariant& image,
-                       const QString& partType);
+    [[nodiscard]] bool insertFinding(const FindingKey& key, const QString& note, const QString& result,
+                                     const QVariant& image, const QString& partType);
     // Sets UserNote, Result and image of the rows with the key.
-    bool updateFinding(const FindingKey& key, const QString& note, const QString& result, const QVariant& image);
+    [[nodiscard]] bool updateFinding(const FindingKey& key, const QString& note, const QString& result,
+                                     const QVariant& image);
 
     // --- Component deletion ---
     // The image column of every finding of the component (null where it has no photo).
     QList<QVariant> componentImages(qint64 inspectionId, const QString& partName, bool* ok = nullptr);
-    bool deleteComponent(qint64 inspectionId, const QString& partName);
+    [[nodiscard]] bool deleteComponent(qint64 inspectionId, const QString& partName);
 
     // --- Inspection deletion ---
     // ID and image of every finding of the inspection.
     QList<Record> findingImages(qint64 inspectionId, bool* ok = nullptr);
-    bool deleteFindings(qint64 inspectionId);
+    [[nodiscard]] bool deleteFindings(qint64 inspectionId);
     // Deletes the customer record; run after deleteFindings().
-    bool deleteInspection(qint64 inspectionId);
+    [[nodiscard]] bool deleteInspection(qint64 inspectionId);
 
 private:
     Database m_db;

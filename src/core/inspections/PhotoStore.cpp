@@ -1,6 +1,7 @@
 #include "core/inspections/PhotoStore.h"
 
 #include "core/inspections/PhotoImages.h"
+#include "platform/Logging.h"
 #include "platform/Storage.h"
 
 #include <QDateTime>
@@ -102,19 +103,24 @@ bool PhotoStore::turnStored(qint64 inspectionId, const QString& name) const {
     const QByteArray copy = m_storage.read(Storage::Root::Private, workingCopy(), &read);
     const bool written = read && m_storage.write(Storage::Root::Shared, relativePath(inspectionId, name), copy);
     // A working copy left behind is overwritten by the next turn.
-    static_cast<void>(m_storage.remove(Storage::Root::Private, workingCopy()));
+    if (!m_storage.remove(Storage::Root::Private, workingCopy()))
+        qCWarning(lcCore) << "the working copy" << workingCopy() << "stays until the next turn";
     return written;
 }
 
 bool PhotoStore::remove(qint64 inspectionId, const QString& name) const {
     if (!isPlainName(name))
         return true;
-    m_storage.remove(Storage::Root::Private, thumbnailPath(inspectionId, name));
+    // A thumbnail copy left behind is never shown: it is read only while its photo is there, unchanged.
+    const QString thumbnail = thumbnailPath(inspectionId, name);
+    if (m_storage.exists(Storage::Root::Private, thumbnail) && !m_storage.remove(Storage::Root::Private, thumbnail))
+        qCWarning(lcCore) << "the thumbnail copy" << thumbnail << "stays behind unused";
     const QString rel = relativePath(inspectionId, name);
     return !m_storage.exists(Storage::Root::Shared, rel) || m_storage.remove(Storage::Root::Shared, rel);
 }
 
 bool PhotoStore::removeFolder(qint64 inspectionId) const {
-    m_storage.removeDirectory(Storage::Root::Private, thumbnailFolder(inspectionId));
+    if (!m_storage.removeDirectory(Storage::Root::Private, thumbnailFolder(inspectionId)))
+        qCWarning(lcCore) << "thumbnail copies of inspection" << inspectionId << "stay behind unused";
     return m_storage.removeDirectory(Storage::Root::Shared, folder(inspectionId));
 }

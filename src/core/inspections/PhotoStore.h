@@ -48,14 +48,15 @@ public:
     // Writes the stored copy of the picture file `sourcePath` turned by `quarterTurns`: scaled
     // into its quarter box and encoded as JPEG at quality 90. Nothing is written for a file
     // that cannot be decoded.
-    bool storeScaledCopy(const QString& sourcePath, int quarterTurns, qint64 inspectionId, const QString& name) const;
+    [[nodiscard]] bool storeScaledCopy(const QString& sourcePath, int quarterTurns, qint64 inspectionId,
+                                       const QString& name) const;
     // Turns the stored photo a quarter turn clockwise at its stored size and rewrites it at
     // quality 100, through the working file imageCopy.jpg in private storage.
-    bool turnStored(qint64 inspectionId, const QString& name) const;
+    [[nodiscard]] bool turnStored(qint64 inspectionId, const QString& name) const;
     // Deletes one photo file and its thumbnail copy; a file that is already missing counts as deleted.
-    bool remove(qint64 inspectionId, const QString& name) const;
+    [[nodiscard]] bool remove(qint64 inspectionId, const QString& name) const;
     // Deletes the inspection's folder with everything in it, and its thumbnail copies.
-    bool removeFolder(qint64 inspectionId) const;
+    [[nodiscard]] bool removeFolder(qint64 inspectionId) const;
 
 private:
     const Storage& m_storage;

@@ -39,12 +39,13 @@ public:
     // The first row with this id, or an empty record.
     Record readOne(const QVariant& id);
     // The id the database gave the new row, or an invalid value when nothing was inserted.
-    QVariant insertHeader(const QString& name, const QString& address, const QString& phone);
-    bool updateHeader(const QVariant& id, const QString& name, const QString& address, const QString& phone);
+    [[nodiscard]] QVariant insertHeader(const QString& name, const QString& address, const QString& phone);
+    [[nodiscard]] bool updateHeader(const QVariant& id, const QString& name, const QString& address,
+                                    const QString& phone);
     // Writes one section's columns of the row: `values` holds one value per binding's parameter.
     // Only section columns can be written this way.
-    bool updateSection(const QVariant& id, const QList<Binding>& bindings, const Record& values);
-    bool remove(const QVariant& id);
+    [[nodiscard]] bool updateSection(const QVariant& id, const QList<Binding>& bindings, const Record& values);
+    [[nodiscard]] bool remove(const QVariant& id);
 
 private:
     std::unique_ptr<Database> m_db;

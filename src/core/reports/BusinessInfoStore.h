@@ -20,7 +20,7 @@ public:
     // Row id 1 with all its columns; an empty record when the file has no such row.
     Record profile();
     // Sets the eight texts and logoFile of row id 1 at once.
-    bool save(const Record& profile);
+    [[nodiscard]] bool save(const Record& profile);
 
     // The eight texts of the profile, in the order of the form.
     static const QStringList& textColumns();

@@ -27,7 +27,7 @@ public:
     // not be read or placed: the drawing stops there, lastError() says which, and the document
     // must not be saved. Texts of any length are drawn: they wrap in their own columns, shrink
     // to no less than 9 pt, and are cut with an ellipsis only where the page has no more room.
-    bool draw(PdfDocument& pdf, const QList<Record>& components, const FindingsReader& findingsOf);
+    [[nodiscard]] bool draw(PdfDocument& pdf, const QList<Record>& components, const FindingsReader& findingsOf);
     // Why the last draw stopped, in words for the user; empty after a drawn report.
     QString lastError() const { return m_error; }
 

@@ -1,7 +1,8 @@
 #include "ui/account/LoginScreen.h"
 
-#include "platform/Http.h"
 #include "core/shell/Settings.h"
+#include "platform/Http.h"
+#include "platform/Logging.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
@@ -143,13 +144,18 @@ void LoginScreen::rememberAccount() {
     const QString key = QString::fromLatin1(UserStore::passwordKey);
     // The store finishes on its own after this screen is covered; nobody waits for its answer.
     QObject* context = navigator();
-    if (chkSave->isChecked()) {
-        m_store->save(tiEmail->text(), updateFlag);
-        credentials->write(key, tiPass->text(), context, [](bool) {});
-    } else {
-        m_store->save(QString(), updateFlag);
-        credentials->remove(key, context, [](bool) {});
-    }
+    // The login goes on either way: an account that is not remembered is only typed again next time.
+    const auto noteFailure = [](bool ok) {
+        if (!ok)
+            qCWarning(lcUi) << "the protected store did not keep the remembered password's change";
+    };
+    const QString remembered = chkSave->isChecked() ? tiEmail->text() : QString();
+    if (!m_store->save(remembered, updateFlag))
+        qCWarning(lcUi) << "the remembered account is not kept:" << UserStore::fileName << "cannot be written";
+    if (chkSave->isChecked())
+        credentials->write(key, tiPass->text(), context, noteFailure);
+    else
+        credentials->remove(key, context, noteFailure);
 }
 
 void LoginScreen::btnCancel_clickHandler() {

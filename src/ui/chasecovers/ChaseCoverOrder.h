@@ -44,7 +44,7 @@ private:
     void material_clickHandler(QRadioButton* tapped, QRadioButton* other);
     QByteArray drawSheet();
     // Writes the sheet; a sheet that cannot be written is reported, and false returned.
-    bool savePDF(const QString& relativePath, const QByteArray& sheet);
+    [[nodiscard]] bool savePDF(const QString& relativePath, const QByteArray& sheet);
     void sendSheet(const QString& relativePath);
     static void killFile(const QString& relativePath, QPointer<ChaseCoverOrder> screen);
     static void sendFailed(QPointer<ChaseCoverOrder> screen);

@@ -3,6 +3,7 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
+#include "platform/Logging.h"
 #include "platform/view/Application.h"
 #include "ui/shell/Chrome.h"
 
@@ -41,9 +42,10 @@ void DeleteInspection::onResult(const QList<Record>& findings, qint64 id) {
     const PhotoStore photos(Application::instance()->storage());
     for (const Record& finding : findings) {
         const QVariant image = finding.value(QStringLiteral("image"));
-        if (!image.isNull())
-            static_cast<void>(photos.remove(id, image.toString()));
+        if (!image.isNull() && !photos.remove(id, image.toString()))
+            qCWarning(lcUi) << "the photo" << image.toString() << "of the deleted inspection stays behind unused";
     }
-    // The rows are gone; a photo that cannot be removed only stays behind unused (Storage logs it).
-    static_cast<void>(photos.removeFolder(id));
+    // The rows are gone; a photo that cannot be removed only stays behind unused.
+    if (!photos.removeFolder(id))
+        qCWarning(lcUi) << "the photo folder of the deleted inspection" << id << "stays behind unused";
 }

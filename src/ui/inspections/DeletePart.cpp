@@ -3,6 +3,7 @@
 #include "core/inspections/InspectionRecord.h"
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
+#include "platform/Logging.h"
 #include "platform/view/Application.h"
 #include "ui/shell/Chrome.h"
 
@@ -37,9 +38,9 @@ bool DeletePart::deleteConfirmed() {
         return false;
     const PhotoStore photos(storage);
     for (const QVariant& image : images)
-        // A photo that cannot be removed only stays behind unused (Storage logs it).
-        if (!image.isNull())
-            static_cast<void>(photos.remove(id, image.toString()));
+        // A photo that cannot be removed only stays behind unused.
+        if (!image.isNull() && !photos.remove(id, image.toString()))
+            qCWarning(lcUi) << "the photo" << image.toString() << "of the deleted component stays behind unused";
 
     showStatus(QStringLiteral("Deleting...Records"));
     return store.deleteComponent(id, partName);

@@ -4,8 +4,8 @@
 #include "core/inspections/PhotoImages.h"
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
-#include "platform/controls/ButtonRow.h"
 #include "platform/Logging.h"
+#include "platform/controls/ButtonRow.h"
 #include "platform/controls/DropDownList.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/WrapLabel.h"
@@ -202,7 +202,8 @@ void itemDetail::deletePicture() {
     m_imageProblem->clear();
     if (!m_storedName.isNull()) {
         // A photo that cannot be removed stays behind unused once the finding is saved without it.
-        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
+        if (!PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName))
+            qCWarning(lcUi) << "the removed photo" << m_storedName << "stays behind";
         m_storedName = QString();
     }
     enablePhotoButtons(false);
@@ -280,8 +281,9 @@ bool itemDetail::addSaveInspectionPart() {
         return false;
 
     // The replaced photo is no longer named by the row; one that cannot be removed stays unused.
-    if (newPhoto && !m_storedName.isNull() && m_storedName != newName)
-        static_cast<void>(PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName));
+    if (newPhoto && !m_storedName.isNull() && m_storedName != newName &&
+        !PhotoStore(Application::instance()->storage()).remove(inspectionId(), m_storedName))
+        qCWarning(lcUi) << "the replaced photo" << m_storedName << "stays behind unused";
     if (newPhoto)
         resizeAndCopyFile(newName);
     return true;

@@ -40,9 +40,9 @@ private:
     void finishPendingTurns();
 
     // Writes the finding and starts the photo work; false when the row could not be written.
-    bool addSaveInspectionPart();
+    [[nodiscard]] bool addSaveInspectionPart();
     // Saves, or tells the user which file could not be written; true when saved.
-    bool saveOrSay();
+    [[nodiscard]] bool saveOrSay();
     QString nameForNewPhoto() const;
     void resizeAndCopyFile(const QString& name);
     void NextBtn_clickHandler();

@@ -16,7 +16,7 @@ public:
 
 private:
     // False when the inspection has no findings or reading them failed.
-    bool buildReport();
+    [[nodiscard]] bool buildReport();
     QWidget* componentBlock(const QList<Record>& findings, const PhotoStore& photos, qint64 id);
     QWidget* findingBlock(const Record& finding, const PhotoStore& photos, qint64 id);
     void backBtn_clickHandler();

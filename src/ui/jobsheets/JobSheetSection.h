@@ -64,7 +64,7 @@ private:
     void fill(const Control& control, const Record& row);
     QVariant valueOf(const Control& control) const;
     // Writes the section; false, with a message shown, when it could not be stored.
-    bool SaveJobSheet();
+    [[nodiscard]] bool SaveJobSheet();
     void btnBack_clickHandler();
 
     QList<Control> m_controls;

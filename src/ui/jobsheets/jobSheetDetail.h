@@ -24,8 +24,8 @@ private:
     QVariant sheetId() const;
     Record handOver() const;
     // Writes the header; false, with a message shown, only when the store failed.
-    bool SaveJobSheet();
-    bool saveWhenDue();
+    [[nodiscard]] bool SaveJobSheet();
+    [[nodiscard]] bool saveWhenDue();
     void lstJobParts_changeHandler(int index);
     void btnBack_clickHandler();
 

@@ -25,11 +25,11 @@ public:
 
     // Draws the whole report into a new document and saves it; false when a picture that is
     // there could not be read or placed (nothing is saved then).
-    bool CreatePDF(const QList<Record>& insParts, const Record& businessInfo, const Record& record);
+    [[nodiscard]] bool CreatePDF(const QList<Record>& insParts, const Record& businessInfo, const Record& record);
     // Writes the document into the report folder, then pushes the e-mail screen with it.
     // Saves the report and opens the e-mail screen; false, with a message shown, when the report
     // was not saved (the write failed, or it would replace another inspection's not yet confirmed).
-    bool savePDF(PdfDocument& pdf);
+    [[nodiscard]] bool savePDF(PdfDocument& pdf);
 
 private:
     void btnYes_clickHandler();

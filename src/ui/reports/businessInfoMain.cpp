@@ -2,6 +2,7 @@
 
 #include "core/reports/BusinessInfoStore.h"
 #include "core/reports/BusinessLogo.h"
+#include "platform/Logging.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/TextInput.h"
 #include "platform/view/Application.h"
@@ -141,8 +142,8 @@ void businessInfoMain::btnDelete_clickHandler() {
     const Storage& storage = Application::instance()->storage();
     m_logo->clear();
     // A logo file that cannot be removed stays behind unused once Save empties logoFile.
-    if (storage.exists(Storage::Root::Private, m_imageFile))
-        static_cast<void>(storage.remove(Storage::Root::Private, m_imageFile));
+    if (storage.exists(Storage::Root::Private, m_imageFile) && !storage.remove(Storage::Root::Private, m_imageFile))
+        qCWarning(lcUi) << "the deleted logo" << m_imageFile << "stays behind unused";
     m_imageFile.clear();
     // The picture is empty now, so a pick made before the delete is dropped as well.
     m_updateFile.clear();

@@ -179,7 +179,7 @@ struct Report {
         findings.insert(name, list);
     }
     void addPhoto(const QString& name, const QByteArray& bytes) {
-        storage.write(Storage::Root::Shared, "Inspections/7/" + name, bytes);
+        QVERIFY(storage.write(Storage::Root::Shared, "Inspections/7/" + name, bytes));
     }
     QString error;
     bool draw(PdfDocument& pdf) {
@@ -341,7 +341,7 @@ void InspectionReportTest::logo() {
     QFETCH(bool, placed);
     Report r;
     if (fileThere)
-        r.storage.write(Storage::Root::Private, logoFile, jpeg(400, 200));
+        QVERIFY(r.storage.write(Storage::Root::Private, logoFile, jpeg(400, 200)));
     r.profile["logoFile"] = logoFile;
     const PdfProbe probe = r.probe();
     QVERIFY(probe.isValid());
@@ -371,7 +371,7 @@ void InspectionReportTest::logoFitsItsBoxWhole() {
     QFETCH(QSize, pixels);
     QFETCH(QRectF, placed);
     Report r;
-    r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(pixels.width(), pixels.height(), Qt::darkRed));
+    QVERIFY(r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(pixels.width(), pixels.height(), Qt::darkRed)));
     r.profile["logoFile"] = "logo.jpg";
     const PdfProbe probe = r.probe();
     const QList<PdfProbe::Placement> placements = probe.placements();
@@ -593,7 +593,7 @@ void InspectionReportTest::unreadablePictureStopsTheDrawing() {
     QFETCH(bool, badLogo);
     Report r;
     if (badLogo) {
-        r.storage.write(Storage::Root::Private, "logo.png", "not a picture");
+        QVERIFY(r.storage.write(Storage::Root::Private, "logo.png", "not a picture"));
         r.profile["logoFile"] = "logo.png";
     }
     r.addPhoto("1bad.jpg", badLogo ? jpeg(10, 10) : QByteArray("\xFF\xD8\xFF broken"));
@@ -832,7 +832,7 @@ void InspectionReportTest::photoNamesOutsideTheFolderAreNotRead() {
     QFETCH(QString, image);
     QFETCH(QString, file);
     Report r;
-    r.storage.write(Storage::Root::Shared, file, jpeg(80, 60));
+    QVERIFY(r.storage.write(Storage::Root::Shared, file, jpeg(80, 60)));
     r.addPhoto("1other.jpg", jpeg(80, 60));
     QVERIFY(QFileInfo(r.storage.path(Storage::Root::Shared, "Inspections/7/" + image)).isFile());
     r.addComponent("Liner", {finding("Joints", ok, {}, image), finding("Next", ok)});
@@ -870,7 +870,7 @@ void InspectionReportTest::sixteenComponentsWithLongTextsAndSixtyPhotos() {
     Report r;
     r.profile["BusinessName"] = QString("Acme Chimney Sweeping, Relining and Masonry Restoration ").repeated(4);
     r.profile["Contact"] = "Patricia Sweep-Hollingsworth, CSIA Certified Chimney Sweep";
-    r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(1600, 300, Qt::darkRed));
+    QVERIFY(r.storage.write(Storage::Root::Private, "logo.jpg", jpeg(1600, 300, Qt::darkRed)));
     r.profile["logoFile"] = "logo.jpg";
     const QList<QSize> shapes{{800, 600}, {600, 800}, {300, 900}, {1200, 300}};
     const QStringList results{ok, problem, unknown, na};

@@ -70,7 +70,7 @@ inline Record storeInspection(Fixture& f, const QString& name = "Mary Ann Smith"
 }
 
 // Waits until the stand-in has received n requests to the path.
-inline bool waitForRequestTo(Fixture& f, const QString& path, int n = 1) {
+[[nodiscard]] inline bool waitForRequestTo(Fixture& f, const QString& path, int n = 1) {
     return QTest::qWaitFor([&] { return f.server().requestsTo(path).size() >= n; }, 5000);
 }
 

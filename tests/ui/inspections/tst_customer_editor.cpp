@@ -222,8 +222,8 @@ void CustomerEditor::longValuesShowFromTheirStartAndArrowsStepTheDate() {
     r.insert("Montha", "12");
     r.insert("Daya", "31");
     r.insert("Yeara", "2026");
-    InspectionStore::ensurePrivateCopy(f.storage());
-    InspectionStore(f.storage()).insertInspection(r);
+    QVERIFY(InspectionStore::ensurePrivateCopy(f.storage()));
+    QVERIFY(InspectionStore(f.storage()).insertInspection(r).isValid());
     f.start();
     f.app().window().resize(360, 640);
     f.navigator().push<addEditCustomer>(storedRow(f, 0));

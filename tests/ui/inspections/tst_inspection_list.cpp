@@ -60,7 +60,7 @@ void InspectionList::listPingsInspectionsOnEveryCreation() {
     FLUMORA_TAP(f, "btnAdd");
     f.pressBack();
     QCOMPARE(f.currentClass(), QStringLiteral("InspectionMain"));
-    f.server().waitForRequests(3);
+    QVERIFY(f.server().waitForRequests(3));
     int pings = 0;
     for (const auto& request : f.server().requestsTo("/mobileTrack.php"))
         pings += request.queryValue("page") == QStringLiteral("Inspections") ? 1 : 0;

@@ -35,7 +35,7 @@ QVariant insertSheet(Fixture& f, const QString& name, const QString& address, co
 
 // How many "Job Sheets" pings reached the stand-in, once all `sent` requests so far have arrived.
 int jobSheetPings(Fixture& f, int sent) {
-    f.server().waitForRequests(sent);
+    FLUMORA_CHECK(f.server().waitForRequests(sent));
     int pings = 0;
     for (const MakerStandIn::Request& request : f.server().requestsTo("/mobileTrack.php"))
         pings += request.queryValue("page") == QLatin1String("Job Sheets") ? 1 : 0;
@@ -71,7 +71,7 @@ int rowIndexOf(Fixture& f, const QString& list, const QString& label) {
     return -1;
 }
 
-bool tapSection(Fixture& f, const QString& section) {
+[[nodiscard]] bool tapSection(Fixture& f, const QString& section) {
     return f.tapRow(QStringLiteral("lstJobParts"), rowIndexOf(f, QStringLiteral("lstJobParts"), section));
 }
 

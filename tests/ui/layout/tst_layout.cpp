@@ -56,7 +56,7 @@ struct Seed {
     Record twoHole;
 
     explicit Seed(Fixture& f) {
-        InspectionStore::ensurePrivateCopy(f.storage());
+        FLUMORA_CHECK(InspectionStore::ensurePrivateCopy(f.storage()));
         InspectionStore inspections(f.storage());
         const QVariant id = inspections.insertInspection({{"Name", longName},
                                                           {"Address", longAddress},
@@ -72,9 +72,9 @@ struct Seed {
         for (const Record& row : inspections.inspections())
             if (row.value("ID") == id)
                 inspection = row;
-        inspections.insertFinding({id.toLongLong(), longComponent, longItem}, longNote,
-                                  QStringLiteral("Problem Apparent / Not Satisfactory"), {},
-                                  QStringLiteral("Masonry Chimney/Flue"));
+        FLUMORA_CHECK(inspections.insertFinding({id.toLongLong(), longComponent, longItem}, longNote,
+                                                QStringLiteral("Problem Apparent / Not Satisfactory"), {},
+                                                QStringLiteral("Masonry Chimney/Flue")));
 
         JobSheetStore sheets = JobSheetStore::openPrivate(f.storage());
         const QVariant sheet =
@@ -85,19 +85,19 @@ struct Seed {
         const Record design{{"name", longName}, {"W", "48.25"},  {"L", "36.5"},       {"D1", "8"},      {"D2", "6"},
                             {"a1", "10.75"},    {"a2", "12"},    {"b1", "30"},        {"b2", "14.125"}, {"skirt", "4"},
                             {"collar", "3"},    {"xBend", "No"}, {"dripLedge", "Yes"}};
-        covers.insertOneHole(design);
-        covers.insertTwoHole(design);
+        FLUMORA_CHECK(covers.insertOneHole(design));
+        FLUMORA_CHECK(covers.insertTwoHole(design));
         const QList<Record> stored = covers.covers();
         oneHole = stored.value(0);
         twoHole = stored.value(1);
-        covers.insertCompany({{"cName", longName},
-                              {"name", QStringLiteral("Bartholomew Worthington-Fairbanks")},
-                              {"address", longAddress},
-                              {"city", longCity},
-                              {"state", "MA"},
-                              {"zip", "01944"},
-                              {"phone", "978-555-0199"},
-                              {"email", longEmail}});
+        FLUMORA_CHECK(covers.insertCompany({{"cName", longName},
+                                            {"name", QStringLiteral("Bartholomew Worthington-Fairbanks")},
+                                            {"address", longAddress},
+                                            {"city", longCity},
+                                            {"state", "MA"},
+                                            {"zip", "01944"},
+                                            {"phone", "978-555-0199"},
+                                            {"email", longEmail}}));
     }
 
     Record checklist() const { return {{"userData", inspection}, {"PartName", longComponent}}; }

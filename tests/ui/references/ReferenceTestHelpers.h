@@ -15,7 +15,7 @@ inline void turn(Fixture& f, bool landscape) {
 
 // The page names of the usage pings received so far, in arrival order, once `count` have arrived.
 inline QStringList pings(Fixture& f, int count) {
-    f.server().waitForRequests(count);
+    FLUMORA_CHECK(f.server().waitForRequests(count));
     Fixture::settle(20);
     QStringList pages;
     for (const auto& request : f.server().requestsTo(QStringLiteral("/mobileTrack.php")))
@@ -24,7 +24,7 @@ inline QStringList pings(Fixture& f, int count) {
 }
 
 // Opens the References menu from the main menu and taps its entry at `index`.
-inline bool openEntry(Fixture& f, int index) {
+[[nodiscard]] inline bool openEntry(Fixture& f, int index) {
     return f.tap(QStringLiteral("btnReferences")) && f.tapRow(QStringLiteral("refMainList"), index);
 }
 
