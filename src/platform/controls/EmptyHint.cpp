@@ -9,29 +9,28 @@ EmptyHint* EmptyHint::attach(QAbstractItemView* list, const QString& text) {
 
 EmptyHint::EmptyHint(QAbstractItemView* list, const QString& text)
     : QLabel(text, list->viewport())
-    , m_list(list) {
+    , m_model(list->model()) {
     setObjectName(QString::fromLatin1(id));
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
     setProperty("secondary", true);
     setStyleSheet(QStringLiteral("font-size: 16px; background: transparent;"));
     list->viewport()->installEventFilter(this);
-    QAbstractItemModel* model = list->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &EmptyHint::follow);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &EmptyHint::follow);
-    connect(model, &QAbstractItemModel::modelReset, this, &EmptyHint::follow);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &EmptyHint::follow);
+    connect(m_model, &QAbstractItemModel::rowsRemoved, this, &EmptyHint::follow);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &EmptyHint::follow);
     follow();
 }
 
 void EmptyHint::follow() {
     const int margin = 16;
-    const int width = qMax(0, m_list->viewport()->width() - 2 * margin);
+    const int width = qMax(0, parentWidget()->width() - 2 * margin);
     setGeometry(margin, margin, width, heightForWidth(width));
-    setVisible(m_list->model()->rowCount() == 0);
+    setVisible(m_model && m_model->rowCount() == 0);
 }
 
 bool EmptyHint::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_list->viewport() && event->type() == QEvent::Resize)
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
         follow();
     return QLabel::eventFilter(watched, event);
 }

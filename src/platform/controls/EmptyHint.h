@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QAbstractItemModel>
 #include <QLabel>
+#include <QPointer>
 
 class QAbstractItemView;
 
@@ -20,5 +22,7 @@ private:
     EmptyHint(QAbstractItemView* list, const QString& text);
     void follow();
 
-    QAbstractItemView* m_list;
+    // The list itself is never reached from here: its viewport (this label's parent) and its model
+    // still report while the list is being destroyed.
+    QPointer<QAbstractItemModel> m_model;
 };
