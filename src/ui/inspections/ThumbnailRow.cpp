@@ -4,25 +4,24 @@
 #include "ui/inspections/PhotoLabel.h"
 
 #include <QHBoxLayout>
+#include <QScrollArea>
 
 namespace {
 constexpr QSize thumbnailSize = PhotoStore::thumbnailSize;
 }
 
 ThumbnailRow::ThumbnailRow(QWidget* parent)
-    : QScrollArea(parent) {
+    : QWidget(parent)
+    , m_band(new QWidget(this)) {
     setObjectName(QStringLiteral("picsScroller"));
-    setFrameShape(QFrame::NoFrame);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setWidgetResizable(true);
     setFixedHeight(thumbnailSize.height() + 4);
-    auto* pics = new QWidget;
-    pics->setObjectName(QStringLiteral("pics"));
-    m_pics = new QHBoxLayout(pics);
+    m_band->setObjectName(QStringLiteral("pics"));
+    // The grey band, as a scroll area fills its content.
+    m_band->setAutoFillBackground(true);
+    m_pics = new QHBoxLayout(m_band);
     m_pics->setContentsMargins(0, 0, 0, 0);
     m_pics->setSpacing(6);
     m_pics->addStretch(1);
-    setWidget(pics);
     hide();
 }
 
@@ -31,4 +30,40 @@ void ThumbnailRow::addPhoto(const PhotoStore& photos, qint64 inspectionId, const
     thumbnail->setObjectName(QStringLiteral("thumbnail"));
     m_pics->insertWidget(m_count++, thumbnail);
     show();
+    arrange();
+    updateGeometry();
+}
+
+// As wide as the thumbnails, within the bound a scroll area puts on its own size hint.
+QSize ThumbnailRow::sizeHint() const {
+    const int line = fontMetrics().height();
+    return QSize(qMin(m_band->sizeHint().width(), 36 * line), height());
+}
+
+// Narrower than any card: the row scrolls rather than widening the card.
+QSize ThumbnailRow::minimumSizeHint() const {
+    return QSize(0, height());
+}
+
+void ThumbnailRow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void ThumbnailRow::arrange() {
+    if (!m_scroller && m_band->sizeHint().width() > width())
+        makeScroller();
+    if (m_scroller)
+        m_scroller->setGeometry(rect());
+    else
+        m_band->setGeometry(rect());
+}
+
+void ThumbnailRow::makeScroller() {
+    m_scroller = new QScrollArea(this);
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroller->setWidgetResizable(true);
+    m_scroller->setWidget(m_band);
+    m_scroller->show();
 }

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 
 using namespace InspectionSeed;
@@ -22,6 +23,7 @@ private slots:
     void cardWithoutFindingsHidesOnlyTheUploadButton();
     void componentLabelsGroupByExactName();
     void thumbnailsOfEveryPhotographedFindingInFindingOrder();
+    void thumbnailsWiderThanTheCardScrollSideways();
     void cardButtonsOpenTheirScreensWithTheRecord_data();
     void cardButtonsOpenTheirScreensWithTheRecord();
     void backButtonLeavesTheList();
@@ -138,6 +140,39 @@ void InspectionList::thumbnailsOfEveryPhotographedFindingInFindingOrder() {
         sizes << thumbnail->pixmap().size();
     }
     QCOMPARE(sizes, (QList<QSize>{QSize(100, 25), QSize(25, 100), QSize(0, 0), QSize(100, 100)}));
+}
+
+void InspectionList::thumbnailsWiderThanTheCardScrollSideways() {
+    Fixture f;
+    f.app().window().resize(360, 640);
+    const Record many = addInspection(f);
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"}) {
+        addFinding(f, many, "Flue", name, "N/A", name);
+        addPhoto(f, many, name, QSize(300, 300));
+    }
+    const Record one = addInspection(f);
+    addFinding(f, one, "Flue", "Other", "N/A", "1.jpg");
+    addPhoto(f, one, "1.jpg", QSize(300, 300));
+    openList(f);
+    auto sideways = [](InspectionPreview* card) {
+        auto* row = card->findChild<QWidget*>("picsScroller");
+        auto* area = qobject_cast<QScrollArea*>(row);
+        area = area ? area : row->findChild<QScrollArea*>();
+        return area ? area->horizontalScrollBar() : nullptr;
+    };
+    QScrollBar* bar = sideways(cards(f).at(0));
+    QVERIFY(bar && bar->maximum() > 0);
+    QLabel* last = cards(f).at(0)->findChildren<QLabel*>("thumbnail").last();
+    QVERIFY(last->visibleRegion().boundingRect().width() < 100);
+    bar->setValue(bar->maximum());
+    QCOMPARE(last->visibleRegion().boundingRect().size(), QSize(100, 100));
+
+    // One thumbnail fits the card: it shows whole and nothing scrolls.
+    QScrollBar* none = sideways(cards(f).at(1));
+    QVERIFY(!none || none->maximum() == 0);
+    auto* row = cards(f).at(1)->findChild<QWidget*>("picsScroller");
+    auto* thumbnail = row->findChild<QLabel*>("thumbnail");
+    QVERIFY(row->rect().contains(QRect(thumbnail->mapTo(row, QPoint(0, 0)), thumbnail->size())));
 }
 
 void InspectionList::cardButtonsOpenTheirScreensWithTheRecord_data() {
