@@ -1,16 +1,24 @@
 #include "support/MakerStandIn.h"
 
-#include <QFile>
-#include <QRegularExpression>
-#include <QSslConfiguration>
-#include <QSslKey>
-#include <QSslServer>
-#include <QTcpSocket>
+#include <httplib.h>
+
 #include <QTest>
 #include <QUrl>
-#include <QUrlQuery>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <filesystem>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace {
+// Enough serving threads for every request a test holds at once, with some to answer the rest.
+constexpr size_t servingThreads = 16;
+
+QString text(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
 QList<QPair<QString, QString>> decodePairs(const QByteArray& text) {
     QList<QPair<QString, QString>> out;
     if (text.isEmpty())
@@ -27,47 +35,81 @@ QList<QPair<QString, QString>> decodePairs(const QByteArray& text) {
     return out;
 }
 
-QString headerParameter(const QString& header, const QString& name) {
-    const QRegularExpression re(name + QStringLiteral("=\"([^\"]*)\""));
-    const auto m = re.match(header);
-    return m.hasMatch() ? m.captured(1) : QString();
+MakerStandIn::Request head(const httplib::Request& http) {
+    MakerStandIn::Request request;
+    request.method = text(http.method);
+    request.path = text(http.path);
+    const std::string::size_type q = http.target.find('?');
+    if (q != std::string::npos)
+        request.query = decodePairs(QByteArray::fromStdString(http.target.substr(q + 1)));
+    for (const auto& [name, value] : http.headers)
+        request.headers.insert(text(name).toLower(), text(value));
+    return request;
 }
 
-void parseMultipart(MakerStandIn::Request& request, const QString& contentType) {
-    const QRegularExpression re(QStringLiteral("boundary=\"?([^\";]+)\"?"));
-    const auto m = re.match(contentType);
-    if (!m.hasMatch())
-        return;
-    const QByteArray boundary = "--" + m.captured(1).toLatin1();
-    const QByteArray& body = request.body;
-    qsizetype pos = body.indexOf(boundary);
-    while (pos >= 0) {
-        pos += boundary.size();
-        if (body.mid(pos, 2) == "--")
-            break;
-        pos += 2; // CRLF after the boundary
-        const qsizetype headersEnd = body.indexOf("\r\n\r\n", pos);
-        if (headersEnd < 0)
-            break;
-        const QString headers = QString::fromUtf8(body.mid(pos, headersEnd - pos));
-        const qsizetype next = body.indexOf(boundary, headersEnd + 4);
-        if (next < 0)
-            break;
-        const QByteArray content = body.mid(headersEnd + 4, next - headersEnd - 4 - 2);
-        QString disposition, type;
-        for (const QString& line : headers.split(QStringLiteral("\r\n"))) {
-            if (line.startsWith(QStringLiteral("content-disposition"), Qt::CaseInsensitive))
-                disposition = line;
-            else if (line.startsWith(QStringLiteral("content-type"), Qt::CaseInsensitive))
-                type = line.section(':', 1).trimmed();
-        }
-        const QString field = headerParameter(disposition, QStringLiteral("name"));
-        if (disposition.contains(QStringLiteral("filename=")))
-            request.files.append({field, headerParameter(disposition, QStringLiteral("filename")), type, content});
+void readParts(MakerStandIn::Request& request, const httplib::ContentReader& read) {
+    std::vector<httplib::MultipartFormData> parts;
+    read(
+        [&](const httplib::MultipartFormData& part) {
+            parts.push_back(part);
+            return true;
+        },
+        [&](const char* data, size_t size) {
+            parts.back().content.append(data, size);
+            return true;
+        });
+    for (const httplib::MultipartFormData& part : parts) {
+        if (part.filename.empty())
+            request.form.append({text(part.name), text(part.content)});
         else
-            request.form.append({field, QString::fromUtf8(content)});
-        pos = next;
+            request.files.append({text(part.name), text(part.filename), text(part.content_type),
+                                  QByteArray::fromStdString(part.content)});
     }
+}
+
+void readBody(MakerStandIn::Request& request, const httplib::ContentReader& read) {
+    read([&](const char* data, size_t size) {
+        request.body.append(data, static_cast<qsizetype>(size));
+        return true;
+    });
+    if (request.headers.value(QStringLiteral("content-type"))
+            .startsWith(QStringLiteral("application/x-www-form-urlencoded")))
+        request.form = decodePairs(request.body);
+}
+
+// Ends the connection the request came on without a word, as a host that hangs up does.
+void hangUp(const httplib::Request& http) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const int fd = std::atoi(entry.path().filename().c_str());
+        sockaddr_in local{};
+        sockaddr_in peer{};
+        socklen_t size = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &size) != 0 || local.sin_family != AF_INET)
+            continue;
+        size = sizeof peer;
+        if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &size) == 0 &&
+            ntohs(local.sin_port) == http.local_port && ntohs(peer.sin_port) == http.remote_port)
+            shutdown(fd, SHUT_RDWR);
+    }
+}
+
+void answer(httplib::Response& response, const MakerStandIn::Reply& reply) {
+    response.status = reply.status;
+    if (reply.body.isEmpty()) {
+        response.set_content(std::string(), reply.contentType.toStdString());
+        return;
+    }
+    // A body of announced length goes out byte for byte: the library compresses only bodies it
+    // holds whole.
+    const auto body = std::make_shared<std::string>(reply.body.toStdString());
+    const size_t sent = reply.truncate ? body->size() / 2 : body->size();
+    response.set_content_provider(body->size(), reply.contentType.toStdString(),
+                                  [body, sent](size_t offset, size_t length, httplib::DataSink& sink) {
+                                      if (offset >= sent)
+                                          return false;
+                                      return sink.write(body->data() + offset, std::min(length, sent - offset));
+                                  });
 }
 } // namespace
 
@@ -86,45 +128,86 @@ QString MakerStandIn::Request::formValue(const QString& key) const {
 }
 
 MakerStandIn::MakerStandIn(QObject* parent)
-    : QObject(parent) {
-    watch(new QTcpServer(this));
-}
+    : QObject(parent) {}
 
-void MakerStandIn::watch(QTcpServer* server) {
-    delete m_server;
-    m_server = server;
-    // A TLS server hands a connection on only once its handshake is done.
-    connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &MakerStandIn::onConnection);
-    connect(m_server, &QTcpServer::newConnection, this, &MakerStandIn::onConnection);
-}
-
-bool MakerStandIn::listenTls(const QString& certificateFile, const QString& keyFile) {
-    QFile keyPem(keyFile);
-    const QList<QSslCertificate> chain = QSslCertificate::fromPath(certificateFile);
-    if (chain.isEmpty() || !keyPem.open(QIODevice::ReadOnly))
-        return false;
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setLocalCertificateChain(chain);
-    tls.setPrivateKey(QSslKey(keyPem.readAll(), QSsl::Rsa));
-    auto* server = new QSslServer(this);
-    server->setSslConfiguration(tls);
-    watch(server);
-    m_tls = true;
-    return m_server->listen(QHostAddress::LocalHost, 0);
+MakerStandIn::~MakerStandIn() {
+    close();
 }
 
 bool MakerStandIn::listen() {
-    return m_server->listen(QHostAddress::LocalHost, 0);
+    return start(std::make_unique<httplib::Server>());
+}
+
+bool MakerStandIn::listenTls(const QString& certificateFile, const QString& keyFile) {
+    m_tls = true;
+    return start(std::make_unique<httplib::SSLServer>(certificateFile.toLocal8Bit().constData(),
+                                                      keyFile.toLocal8Bit().constData()));
+}
+
+bool MakerStandIn::start(std::unique_ptr<httplib::Server> server) {
+    close();
+    m_server = std::move(server);
+    if (!m_server->is_valid())
+        return false;
+    // Clients hang up on held and cut-short replies; writing to them then must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    m_server->new_task_queue = [] { return new httplib::ThreadPool(servingThreads); };
+    m_server->set_keep_alive_max_count(1);
+    route();
+    const int port = m_server->bind_to_any_port("127.0.0.1");
+    if (port <= 0)
+        return false;
+    m_port = static_cast<quint16>(port);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = false;
+    }
+    m_serving = std::thread([server = m_server.get()] { server->listen_after_bind(); });
+    // stop() does nothing to a server that is not running yet.
+    while (!m_server->is_running())
+        std::this_thread::yield();
+    return true;
+}
+
+void MakerStandIn::route() {
+    const auto withBody = [this](const httplib::Request& http, httplib::Response& response,
+                                 const httplib::ContentReader& read) {
+        Request request = head(http);
+        if (http.is_multipart_form_data())
+            readParts(request, read);
+        else
+            readBody(request, read);
+        serve(http, response, request);
+    };
+    const auto withoutBody = [this](const httplib::Request& http, httplib::Response& response) {
+        serve(http, response, head(http));
+    };
+    m_server->Get(".*", withoutBody).Options(".*", withoutBody);
+    m_server->Post(".*", withBody).Put(".*", withBody).Patch(".*", withBody).Delete(".*", withBody);
 }
 
 void MakerStandIn::close() {
-    m_server->close();
+    if (!m_server)
+        return;
+    {
+        const std::lock_guard lock(m_mutex);
+        m_closing = true;
+    }
+    m_released.notify_all();
+    m_server->stop();
+    if (m_serving.joinable())
+        m_serving.join();
 }
 
 QString MakerStandIn::baseUrl() const {
     return QStringLiteral("%1://127.0.0.1:%2")
         .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
         .arg(port());
+}
+
+void MakerStandIn::setReply(const QString& path, const Reply& reply) {
+    const std::lock_guard lock(m_mutex);
+    m_replies.insert(path, reply);
 }
 
 QList<MakerStandIn::Request> MakerStandIn::requestsTo(const QString& path) const {
@@ -139,88 +222,43 @@ bool MakerStandIn::waitForRequests(int n, int timeoutMs) {
     return QTest::qWaitFor([&] { return m_requests.size() >= n; }, timeoutMs);
 }
 
-void MakerStandIn::onConnection() {
-    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onData(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_buffers.remove(socket);
-            socket->deleteLater();
-        });
-    }
+void MakerStandIn::serve(const httplib::Request& http, httplib::Response& response, const Request& request) {
+    std::unique_lock lock(m_mutex);
+    Reply reply = m_replies.value(request.path);
+    const quint64 releases = m_releases;
+    lock.unlock();
+    record(request);
+    if (reply.hold)
+        reply = awaitRelease(request.path, releases);
+    if (reply.drop)
+        hangUp(http);
+    else
+        answer(response, reply);
 }
 
-void MakerStandIn::onData(QTcpSocket* socket) {
-    QByteArray& buffer = m_buffers[socket];
-    buffer += socket->readAll();
-    while (tryParse(socket, buffer)) {
-    }
+MakerStandIn::Reply MakerStandIn::awaitRelease(const QString& path, quint64 releases) {
+    std::unique_lock lock(m_mutex);
+    m_released.wait(lock, [&] { return m_releases > releases || m_closing; });
+    Reply reply = m_replies.value(path);
+    reply.hold = false;
+    reply.drop = reply.drop || m_closing;
+    return reply;
 }
 
-bool MakerStandIn::tryParse(QTcpSocket* socket, QByteArray& buffer) {
-    const qsizetype headEnd = buffer.indexOf("\r\n\r\n");
-    if (headEnd < 0)
-        return false;
-    const QList<QByteArray> lines = buffer.left(headEnd).split('\n');
-    Request request;
-    const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
-    request.method = QString::fromLatin1(first.value(0));
-    const QByteArray target = first.value(1);
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0)
-            request.headers.insert(QString::fromLatin1(line.left(colon)).toLower(),
-                                   QString::fromLatin1(line.mid(colon + 1).trimmed()));
-    }
-    const qsizetype length = request.headers.value(QStringLiteral("content-length")).toLongLong();
-    if (buffer.size() < headEnd + 4 + length)
-        return false;
-    request.body = buffer.mid(headEnd + 4, length);
-    buffer.remove(0, headEnd + 4 + length);
-
-    const qsizetype q = target.indexOf('?');
-    request.path = QUrl::fromPercentEncoding(q < 0 ? target : target.left(q));
-    if (q >= 0)
-        request.query = decodePairs(target.mid(q + 1));
-    const QString contentType = request.headers.value(QStringLiteral("content-type"));
-    if (contentType.startsWith(QStringLiteral("multipart/form-data")))
-        parseMultipart(request, contentType);
-    else if (contentType.startsWith(QStringLiteral("application/x-www-form-urlencoded")))
-        request.form = decodePairs(request.body);
-    m_requests.append(request);
-
-    const Reply reply = m_replies.value(request.path);
-    if (reply.hold) {
-        m_held.append({socket, request.path});
-        emit requestReceived();
-        return false;
-    }
-    answer(socket, reply);
-    emit requestReceived();
-    return false;
-}
-
-void MakerStandIn::answer(QTcpSocket* socket, const Reply& reply) {
-    if (reply.drop) {
-        socket->abort();
-        return;
-    }
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
-    out += "Content-Type: " + reply.contentType + "\r\n";
-    out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    out += reply.truncate ? reply.body.left(reply.body.size() / 2) : reply.body;
-    socket->write(out);
-    socket->disconnectFromHost();
+void MakerStandIn::record(const Request& request) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, request] {
+            m_requests.append(request);
+            emit requestReceived();
+        },
+        Qt::QueuedConnection);
 }
 
 void MakerStandIn::releaseHeld() {
-    const auto held = std::exchange(m_held, {});
-    for (const auto& [socket, path] : held) {
-        if (!socket)
-            continue;
-        Reply reply = m_replies.value(path);
-        reply.hold = false;
-        answer(socket, reply);
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_releases;
     }
+    m_released.notify_all();
 }

@@ -3,14 +3,25 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
-#include <QTcpServer>
 #include <QVariant>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
 // A stand-in for the maker's web services on 127.0.0.1 that records every request and answers
-// each path as it is told (200 with an empty body unless set otherwise).
+// each path as it is told (200 with an empty body unless set otherwise). It serves on threads of its
+// own; requests() and requestReceived() reach the thread that made it through its event loop.
 class MakerStandIn : public QObject {
     Q_OBJECT
 public:
@@ -46,15 +57,16 @@ public:
     };
 
     explicit MakerStandIn(QObject* parent = nullptr);
+    ~MakerStandIn() override;
 
     [[nodiscard]] bool listen();
     // Listens for HTTPS instead, presenting the certificate chain and key of the PEM files.
     [[nodiscard]] bool listenTls(const QString& certificateFile, const QString& keyFile);
     void close();
     QString baseUrl() const; // http://127.0.0.1:<port>, or https:// once listening for TLS
-    quint16 port() const { return m_server->serverPort(); }
+    quint16 port() const { return m_port; }
 
-    void setReply(const QString& path, const Reply& reply) { m_replies.insert(path, reply); }
+    void setReply(const QString& path, const Reply& reply);
     const QList<Request>& requests() const { return m_requests; }
     QList<Request> requestsTo(const QString& path) const;
     void clear() { m_requests.clear(); }
@@ -67,19 +79,24 @@ signals:
     void requestReceived();
 
 private:
-    void onConnection();
-    void onData(QTcpSocket* socket);
-    bool tryParse(QTcpSocket* socket, QByteArray& buffer);
-    void answer(QTcpSocket* socket, const Reply& reply);
+    bool start(std::unique_ptr<httplib::Server> server);
+    void route();
+    void serve(const httplib::Request& http, httplib::Response& response, const Request& request);
+    Reply awaitRelease(const QString& path, quint64 releases);
+    void record(const Request& request);
 
-    void watch(QTcpServer* server);
-
-    QTcpServer* m_server = nullptr;
+    std::unique_ptr<httplib::Server> m_server;
+    std::thread m_serving;
+    quint16 m_port = 0;
     bool m_tls = false;
-    QMap<QTcpSocket*, QByteArray> m_buffers;
+    QList<Request> m_requests; // touched only on the thread that made the stand-in
+
+    // Shared with the serving threads.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
     QMap<QString, Reply> m_replies;
-    QList<Request> m_requests;
-    QList<QPair<QPointer<QTcpSocket>, QString>> m_held;
+    quint64 m_releases = 0;
+    bool m_closing = false;
 };
 
 Q_DECLARE_METATYPE(MakerStandIn::Reply)
