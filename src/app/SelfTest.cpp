@@ -344,7 +344,7 @@ bool SelfTest::recordFinding(int result, const QString& note, bool withPhoto) {
 bool SelfTest::showGalleryPhoto(const QString& step) {
     if (!tap(step, QStringLiteral("btnGalery")))
         return false;
-    auto* photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
+    const QPointer<QLabel> photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
     return expect(step, waitFor([photo] { return photo && !photo->pixmap().isNull(); }),
                   QStringLiteral("the gallery photo shown"), QStringLiteral("no picture"));
 }
