@@ -344,7 +344,7 @@ bool SelfTest::recordFinding(int result, const QString& note, bool withPhoto) {
 bool SelfTest::showGalleryPhoto(const QString& step) {
     if (!tap(step, QStringLiteral("btnGalery")))
         return false;
-    auto* photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
+    const QPointer<QLabel> photo = qobject_cast<QLabel*>(control(QStringLiteral("imageProblem")));
     return expect(step, waitFor([photo] { return photo && !photo->pixmap().isNull(); }),
                   QStringLiteral("the gallery photo shown"), QStringLiteral("no picture"));
 }
@@ -517,13 +517,19 @@ bool SelfTest::editChaseCover() {
 }
 
 bool SelfTest::drawOrderSheet() {
+    const QString step = QStringLiteral("order sheet");
     const Storage& storage = m_app->storage();
+    const QString diagramFile = QStringLiteral("assets/chase1.jpg");
+    const QString logoFile = QStringLiteral("assets/mLogo.jpg");
+    const QByteArray diagram = storage.read(Storage::Root::Install, diagramFile);
+    const QByteArray logo = storage.read(Storage::Root::Install, logoFile);
+    if (!expect(step, !diagram.isEmpty() && !logo.isEmpty(),
+                QStringLiteral("the pictures %1 and %2").arg(diagramFile, logoFile), QStringLiteral("one missing")))
+        return false;
     ChaseCoverStore store = ChaseCoverStore::openPrivate(storage);
-    const QByteArray sheet =
-        OrderSheet::draw(OrderSheet::Holes::One, store.covers().value(0), store.company().value_or(Record()), {},
-                         storage.read(Storage::Root::Install, QStringLiteral("assets/chase1.jpg")),
-                         storage.read(Storage::Root::Install, QStringLiteral("assets/mLogo.jpg")));
-    return expect(QStringLiteral("order sheet"), sheet.startsWith("%PDF"), QStringLiteral("a PDF document"),
+    const QByteArray sheet = OrderSheet::draw(OrderSheet::Holes::One, store.covers().value(0),
+                                              store.company().value_or(Record()), {}, diagram, logo);
+    return expect(step, sheet.startsWith("%PDF"), QStringLiteral("a PDF document"),
                   QStringLiteral("%1 bytes that are no PDF").arg(sheet.size()));
 }
 
