@@ -46,11 +46,15 @@ inline double milliseconds(const std::function<void()>& work) {
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The median wall time of `runs` runs of `work`, in milliseconds.
-inline double medianMs(int runs, const std::function<void()>& work) {
+// The median wall time of `runs` runs of `work`, in milliseconds; `prepare`, untimed, runs
+// before each of them.
+inline double medianMs(int runs, const std::function<void()>& work, const std::function<void()>& prepare = {}) {
     QList<double> times;
-    for (int i = 0; i < runs; ++i)
+    for (int i = 0; i < runs; ++i) {
+        if (prepare)
+            prepare();
         times << milliseconds(work);
+    }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }

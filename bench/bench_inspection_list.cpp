@@ -84,9 +84,14 @@ long residentKb() {
     return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
-// The list is on the stack; popping the screen above it re-creates it from the database.
-void returnToList(Fixture& f) {
+// Leaves the list for a screen above it, which destroys the list's screen.
+void leaveList(Fixture& f) {
     f.navigator().push<View>();
+    Fixture::settle();
+}
+
+// Popping the screen above the list re-creates the list from the database.
+void returnToList(Fixture& f) {
     f.navigator().pop();
     Fixture::settle();
 }
@@ -183,12 +188,13 @@ void measure(const char* program, int inspections) {
         std::exit(1);
     }
     const long before = residentKb();
+    leaveList(f);
     returnToList(f);
     const long after = residentKb();
     BareList bare(f, cards);
     bare.show();
     const double floorMs = Bench::medianMs(runs, [&] { bare.show(); });
-    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); });
+    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); }, [&] { leaveList(f); });
     Bench::result("inspection_list", inspections, appMs, floorMs, 2.0);
     std::printf("MEMORY inspection_list %d cards_built=%d rss_mb=%.1f return_adds_mb=%.1f\n", inspections, cards,
                 double(after) / 1024.0, double(after - before) / 1024.0);

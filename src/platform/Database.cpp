@@ -72,22 +72,35 @@ Database::~Database() {
 
 QList<Record> Database::query(const QString& sql, const Record& params, bool* ok) {
     QList<Record> rows;
-    const bool done = run(sql, params, &rows);
+    reportOutcome(run(sql, params, [&rows](QSqlQuery& q) { rows = readRows(q); }), ok);
+    return rows;
+}
+
+QList<QVariant> Database::column(const QString& sql, const Record& params, bool* ok) {
+    QList<QVariant> values;
+    const bool done = run(sql, params, [&values](QSqlQuery& q) {
+        while (q.next())
+            values.append(q.value(0));
+    });
+    reportOutcome(done, ok);
+    return values;
+}
+
+void Database::reportOutcome(bool done, bool* ok) {
     if (!done)
         logFailure(m_connection, m_lastError);
     if (ok)
         *ok = done;
-    return rows;
 }
 
 bool Database::exec(const QString& sql, const Record& params) {
-    if (run(sql, params, nullptr))
+    if (run(sql, params, {}))
         return true;
     logFailure(m_connection, m_lastError);
     return false;
 }
 
-bool Database::run(const QString& sql, const Record& params, QList<Record>* rows) {
+bool Database::run(const QString& sql, const Record& params, const std::function<void(QSqlQuery&)>& read) {
     m_rowsAffected = 0;
     m_lastInsertId = QVariant();
     if (!m_open)
@@ -104,8 +117,8 @@ bool Database::run(const QString& sql, const Record& params, QList<Record>* rows
     }
     m_rowsAffected = q->numRowsAffected();
     m_lastInsertId = q->lastInsertId();
-    if (rows)
-        *rows = readRows(*q);
+    if (read)
+        read(*q);
     return true;
 }
 

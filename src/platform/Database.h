@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QSqlQuery;
@@ -26,6 +27,8 @@ public:
 
     // Runs a statement that returns rows. On failure the result is empty and ok is false.
     QList<Record> query(const QString& sql, const Record& params = {}, bool* ok = nullptr);
+    // The first column of the rows such a statement returns, one value per row.
+    QList<QVariant> column(const QString& sql, const Record& params = {}, bool* ok = nullptr);
     // Runs a statement that changes the file. Returns false when it failed.
     [[nodiscard]] bool exec(const QString& sql, const Record& params = {});
 
@@ -61,7 +64,10 @@ public:
     static QString withColonParameters(const QString& sql);
 
 private:
-    bool run(const QString& sql, const Record& params, QList<Record>* rows);
+    // Logs a failed query and tells `ok` whether it was done.
+    void reportOutcome(bool done, bool* ok);
+    // Runs a statement; `read`, when given, reads its rows.
+    bool run(const QString& sql, const Record& params, const std::function<void(QSqlQuery&)>& read);
 
     QString m_connection;
     bool m_open = false;

@@ -58,10 +58,10 @@ QList<Record> InspectionStore::inspections(bool* ok) {
 
 QList<qint64> InspectionStore::inspectionIds(bool* ok) {
     QList<qint64> ids;
-    const QList<Record> rows = m_db.query(QStringLiteral("SELECT ID FROM people ORDER BY ID"), {}, ok);
-    ids.reserve(rows.size());
-    for (const Record& row : rows)
-        ids.append(row.value(QStringLiteral("ID")).toLongLong());
+    const QList<QVariant> values = m_db.column(QStringLiteral("SELECT ID FROM people ORDER BY ID"), {}, ok);
+    ids.reserve(values.size());
+    for (const QVariant& id : values)
+        ids.append(id.toLongLong());
     return ids;
 }
 

@@ -5,11 +5,14 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPixmapCache>
 
 #include <future>
 #include <map>
 
 namespace {
+constexpr int iconArea = 128 * 128;
+
 QStringList& missing() {
     static QStringList paths;
     return paths;
@@ -55,12 +58,21 @@ QPixmap assetPixmap(const QString& relative) {
     const QString path = assetPath(relative);
     if (path.isEmpty())
         return {};
+    QPixmap pixmap;
+    if (QPixmapCache::find(path, &pixmap))
+        return pixmap;
     const auto ahead = preloaded().find(path);
-    if (ahead == preloaded().end())
-        return QPixmap::fromImage(readPicture(path));
-    QImage picture = ahead->second.get();
-    preloaded().erase(ahead);
-    return QPixmap::fromImage(std::move(picture));
+    if (ahead == preloaded().end()) {
+        pixmap = QPixmap::fromImage(readPicture(path));
+    } else {
+        pixmap = QPixmap::fromImage(ahead->second.get());
+        preloaded().erase(ahead);
+    }
+    // Icons are kept, since many screens and cards show the same ones; large pictures are not, so
+    // that they leave memory with their screen.
+    if (pixmap.width() * pixmap.height() <= iconArea)
+        QPixmapCache::insert(path, pixmap);
+    return pixmap;
 }
 
 void preloadAssets(const QStringList& relatives) {

@@ -13,7 +13,6 @@
 QString appStyleSheet() {
     // Colours by role; {role} stands for the palette's colour of that role.
     QString sheet = QStringLiteral(R"(
-* { font-family: "DejaVu Sans", "Roboto", sans-serif; }
 QWidget#appWindow { background: {screen}; }
 QWidget[flumoraView="true"] { background: {screen}; color: {text}; font-size: 18px; }
 QWidget[flumoraView="true"][whiteBack="true"] { background: {white}; }
@@ -60,6 +59,10 @@ QListView::item:selected { background: #DCE8F5; color: {text}; }
 QHeaderView::section { background: {ordinary}; color: {text}; border: none; border-bottom: 1px solid {cardBorder};
     padding: 6px; font-size: 16px; font-weight: bold; }
 QTableView { background: {white}; alternate-background-color: {alternateRow}; gridline-color: {cardBorder}; font-size: 18px; }
+QFrame[card="true"] { background: {white}; border: 1px solid {cardBorder}; border-radius: 8px; }
+QLabel[cardTitle="true"] { font-size: 20px; font-weight: bold; }
+QLabel[fine="true"] { font-size: 12px; }
+QPushButton[compact="true"] { padding: 0 6px; font-size: 16px; }
 )");
     const std::pair<const char*, const char*> roles[] = {
         {"{screen}", Palette::screen},
@@ -144,7 +147,8 @@ void applyAppStyle() {
 
 void applyAppFont() {
     // Body text of every control; a screen or control that sets its own size keeps it.
-    QFont font(QStringLiteral("DejaVu Sans"));
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Roboto"), QStringLiteral("sans-serif")});
     font.setPixelSize(18);
     QApplication::setFont(font);
 }
@@ -162,11 +166,19 @@ static void whitenIcon(QPushButton* button) {
     button->setIcon(QIcon(mark));
 }
 
+// A control not yet polished takes its properties' look when it is first shown; one already
+// shown is polished again.
+static void repolishIfShown(QWidget* widget) {
+    if (!widget->testAttribute(Qt::WA_WState_Polished))
+        return;
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+}
+
 static void setRole(QPushButton* button, const char* role) {
     whitenIcon(button);
     button->setProperty("role", QString::fromLatin1(role));
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    repolishIfShown(button);
 }
 
 void makePrimary(QPushButton* button) {
@@ -185,6 +197,5 @@ void makeDestructive(QPushButton* button) {
 void makeReason(QLabel* label) {
     label->setProperty("reason", true);
     label->setWordWrap(true);
-    label->style()->unpolish(label);
-    label->style()->polish(label);
+    repolishIfShown(label);
 }

@@ -102,8 +102,7 @@ void CardColumn::makeCardsNear(int top, int bottom) {
     int y = 0;
     for (int i = 0; i < int(m_heights.size()) && y <= bottom; ++i) {
         if (y + heightOf(i) >= top && !m_cards.count(i)) {
-            QWidget* card = m_makeCard(i);
-            card->setParent(this);
+            QWidget* card = m_makeCard(i, this);
             remember(i, measure(card));
             card->show();
             m_cards.emplace(i, card);

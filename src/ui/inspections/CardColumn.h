@@ -16,7 +16,9 @@ class QScrollArea;
 class CardColumn : public QWidget {
     Q_OBJECT
 public:
-    using Factory = std::function<QWidget*(int index)>;
+    // Makes the card at `index` as a child of `column`: built in place, its controls take the
+    // screen's style once instead of again when moved into the column.
+    using Factory = std::function<QWidget*(int index, QWidget* column)>;
 
     explicit CardColumn(QWidget* parent = nullptr);
 

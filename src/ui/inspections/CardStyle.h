@@ -1,22 +1,29 @@
 #pragma once
 
 #include <QFrame>
-#include <QString>
+#include <QLabel>
+#include <QPushButton>
 
-// The bordered cards of the inspection screens and the type of the inspection list's cards. The
-// screen sets the sheet once on itself, so that the cards share one style instead of each of
-// their labels and buttons parsing its own.
+// The marks that give the inspection screens' cards their look from the app's one style sheet:
+// a sheet of a screen's own would be matched again for every control on it.
 namespace CardStyle {
-inline QString sheet() {
-    return QStringLiteral("QFrame[card=\"true\"] { background: #FFFFFF; border: 1px solid #D6D0C6; "
-                          "border-radius: 8px; }"
-                          "QFrame[card=\"true\"] QLabel { border: none; background: transparent; }"
-                          "InspectionPreview QLabel#insName { font-size: 20px; font-weight: bold; }"
-                          "InspectionPreview QLabel#partLabel { font-size: 12px; }"
-                          "InspectionPreview QPushButton { padding: 0 6px; font-size: 16px; }");
-}
-
+// A bordered white card.
 inline void markAsCard(QFrame* frame) {
     frame->setProperty("card", true);
+}
+
+// A card's bold first line.
+inline void markAsTitle(QLabel* label) {
+    label->setProperty("cardTitle", true);
+}
+
+// A card's small print, such as its component names.
+inline void markAsFine(QLabel* label) {
+    label->setProperty("fine", true);
+}
+
+// A card's button, with narrow padding so that three fit a row on a narrow phone.
+inline void markAsCompact(QPushButton* button) {
+    button->setProperty("compact", true);
 }
 } // namespace CardStyle

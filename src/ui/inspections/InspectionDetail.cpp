@@ -9,7 +9,6 @@
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
-#include "ui/inspections/CardStyle.h"
 #include "ui/inspections/PartListContainer.h"
 #include "ui/inspections/addEditCustomer.h"
 #include "ui/inspections/inspectionComponents.h"
@@ -36,7 +35,6 @@ QString field(const Record& record, const char* name) {
 InspectionDetail::InspectionDetail() {
     setTitle(QStringLiteral("Edit Inspection"));
     Chrome::standard(this);
-    setStyleSheet(CardStyle::sheet());
 
     auto* page = new Page;
     QVBoxLayout* column = page->column();

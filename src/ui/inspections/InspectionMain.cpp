@@ -7,7 +7,6 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/inspections/CardColumn.h"
-#include "ui/inspections/CardStyle.h"
 #include "ui/inspections/InsNoAlert.h"
 #include "ui/inspections/InspectionPreview.h"
 #include "ui/inspections/addEditCustomer.h"
@@ -22,7 +21,6 @@
 InspectionMain::InspectionMain() {
     setTitle(QStringLiteral("Inspections"));
     Chrome::hiddenActionBar(this);
-    setStyleSheet(CardStyle::sheet());
 
     auto* page = new Page;
     auto* top = new QHBoxLayout;
@@ -65,11 +63,11 @@ void InspectionMain::createList() {
     m_photos = std::make_unique<PhotoStore>(storage);
     m_ids = m_store->inspectionIds();
     if (m_ids.isEmpty()) {
-        m_iList->setCards(1, [](int) { return new InsNoAlert; });
+        m_iList->setCards(1, [](int, QWidget* column) { return new InsNoAlert(column); });
         return;
     }
-    m_iList->setCards(int(m_ids.size()), [this](int index) {
-        auto* card = new InspectionPreview;
+    m_iList->setCards(int(m_ids.size()), [this](int index, QWidget* column) {
+        auto* card = new InspectionPreview(column);
         card->setInspection(m_store->inspection(m_ids.at(index)), *m_store, *m_photos);
         return card;
     });

@@ -48,6 +48,7 @@ InspectionPreview::InspectionPreview(QWidget* parent)
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
     m_insName = makeLabel(QStringLiteral("insName"), layout);
+    CardStyle::markAsTitle(m_insName);
     m_address = makeLabel(QStringLiteral("address"), layout);
     m_csz = makeLabel(QStringLiteral("csz"), layout);
     m_date = makeLabel(QStringLiteral("date"), layout);
@@ -83,6 +84,7 @@ QPushButton* InspectionPreview::addButton(QGridLayout* rows, const QString& id, 
     const int index = rows->count();
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
+    CardStyle::markAsCompact(button);
     connect(button, &QPushButton::clicked, this, handler);
     rows->addWidget(button, index / columns, index % columns);
     return button;
@@ -109,6 +111,7 @@ void InspectionPreview::addComponents(InspectionStore& store) {
     for (const Record& component : components) {
         auto* label = new WrapLabel(component.value(QStringLiteral("PartName")).toString());
         label->setObjectName(QStringLiteral("partLabel"));
+        CardStyle::markAsFine(label);
         m_insParts->addWidget(label);
     }
     m_btnSync->setVisible(!components.isEmpty());

@@ -30,7 +30,9 @@ void ThumbnailRow::addPhoto(const PhotoStore& photos, qint64 inspectionId, const
     thumbnail->setObjectName(QStringLiteral("thumbnail"));
     m_pics->insertWidget(m_count++, thumbnail);
     show();
-    arrange();
+    // A row not yet on screen is arranged when it gets its size.
+    if (isVisible())
+        arrange();
     updateGeometry();
 }
 
