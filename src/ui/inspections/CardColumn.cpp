@@ -21,6 +21,11 @@ void CardColumn::setCards(int count, Factory makeCard) {
     placeCards();
 }
 
+void CardColumn::setSpacing(int spacing) {
+    m_spacing = spacing;
+    placeCards();
+}
+
 bool CardColumn::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)
@@ -92,7 +97,7 @@ void CardColumn::placeCards() {
         const int h = heightOf(i);
         if (const auto card = m_cards.find(i); card != m_cards.end())
             card->second->setGeometry(0, y, width(), h);
-        y += h;
+        y += h + m_spacing;
     }
     if (height() != y)
         setFixedHeight(y);
@@ -101,13 +106,16 @@ void CardColumn::placeCards() {
 void CardColumn::makeCardsNear(int top, int bottom) {
     int y = 0;
     for (int i = 0; i < int(m_heights.size()) && y <= bottom; ++i) {
-        if (y + heightOf(i) >= top && !m_cards.count(i)) {
-            QWidget* card = m_makeCard(i, this);
+        if (y + slotOf(i) >= top && !m_cards.count(i)) {
+            QWidget* card = m_makeCard(i);
+            card->setParent(this);
             remember(i, measure(card));
+            // Sized before it is shown, so that it is laid out once, at its own width.
+            card->setGeometry(0, y, width(), heightOf(i));
             card->show();
             m_cards.emplace(i, card);
         }
-        y += heightOf(i);
+        y += slotOf(i);
     }
 }
 
@@ -117,11 +125,11 @@ void CardColumn::dropCardsOutside(int top, int bottom) {
     for (int i = 0; i < int(m_heights.size()); ++i) {
         if (m_cards.count(i))
             tops.emplace(i, y);
-        y += heightOf(i);
+        y += slotOf(i);
     }
     for (auto it = m_cards.begin(); it != m_cards.end();) {
         const int cardTop = tops.at(it->first);
-        if (cardTop + heightOf(it->first) < top || cardTop > bottom) {
+        if (cardTop + slotOf(it->first) < top || cardTop > bottom) {
             // A card may be dropped while one of its own events is being handled.
             it->second->hide();
             it->second->deleteLater();
@@ -147,4 +155,8 @@ void CardColumn::remember(int index, int height) {
 int CardColumn::heightOf(int index) const {
     const int known = m_heights[std::size_t(index)];
     return known > 0 ? known : (m_estimate > 0 ? m_estimate : 1);
+}
+
+int CardColumn::slotOf(int index) const {
+    return heightOf(index) + m_spacing;
 }

@@ -16,14 +16,16 @@ class QScrollArea;
 class CardColumn : public QWidget {
     Q_OBJECT
 public:
-    // Makes the card at `index` as a child of `column`: built in place, its controls take the
-    // screen's style once instead of again when moved into the column.
-    using Factory = std::function<QWidget*(int index, QWidget* column)>;
+    // Makes the card at `index`, without a parent: built apart from the screen, its controls take
+    // the screen's style once, when the whole card joins the column.
+    using Factory = std::function<QWidget*(int index)>;
 
     explicit CardColumn(QWidget* parent = nullptr);
 
     // Replaces the cards with `count` cards that `makeCard` makes on demand.
     void setCards(int count, Factory makeCard);
+    // The space left below each card.
+    void setSpacing(int spacing);
 
 protected:
     bool event(QEvent* event) override;
@@ -41,12 +43,15 @@ private:
     // Keeps a card's measured height; the first one measured stands for the cards not yet made.
     void remember(int index, int height);
     int heightOf(int index) const;
+    // The card's height with the space below it.
+    int slotOf(int index) const;
 
     Factory m_makeCard;
     // Heights of the cards measured so far (0: not yet made), at the width m_width.
     std::vector<int> m_heights;
     std::map<int, QWidget*> m_cards;
     int m_estimate = 0;
+    int m_spacing = 0;
     int m_width = -1;
     QPointer<QScrollArea> m_watched;
     // Kept apart from the scroll area, which may be half destroyed when its viewport reports.

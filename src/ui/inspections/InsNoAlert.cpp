@@ -8,12 +8,8 @@
 InsNoAlert::InsNoAlert(QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("InsNoAlert"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("card"));
-    CardStyle::markAsCard(box);
-    auto* layout = new QVBoxLayout(box);
+    CardStyle::markAsCard(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     auto* notice = new QLabel(QStringLiteral("No inspections yet.\nTap \"New Inspection\" to enter the first "
                                              "customer."));
@@ -21,5 +17,4 @@ InsNoAlert::InsNoAlert(QWidget* parent)
     notice->setWordWrap(true);
     notice->setAlignment(Qt::AlignCenter);
     layout->addWidget(notice);
-    outer->addWidget(box);
 }

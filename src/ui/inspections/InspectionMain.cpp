@@ -42,6 +42,7 @@ InspectionMain::InspectionMain() {
 
     m_iList = new CardColumn;
     m_iList->setObjectName(QStringLiteral("iList"));
+    m_iList->setSpacing(20);
     page->column()->addWidget(m_iList);
     page->column()->addStretch(1);
     addElement(page);
@@ -63,11 +64,11 @@ void InspectionMain::createList() {
     m_photos = std::make_unique<PhotoStore>(storage);
     m_ids = m_store->inspectionIds();
     if (m_ids.isEmpty()) {
-        m_iList->setCards(1, [](int, QWidget* column) { return new InsNoAlert(column); });
+        m_iList->setCards(1, [](int) { return new InsNoAlert; });
         return;
     }
-    m_iList->setCards(int(m_ids.size()), [this](int index, QWidget* column) {
-        auto* card = new InspectionPreview(column);
+    m_iList->setCards(int(m_ids.size()), [this](int index) {
+        auto* card = new InspectionPreview;
         card->setInspection(m_store->inspection(m_ids.at(index)), *m_store, *m_photos);
         return card;
     });

@@ -37,14 +37,8 @@ QString field(const Record& record, const char* name) {
 InspectionPreview::InspectionPreview(QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("InspectionPreview"));
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 20);
-    auto* box = new QFrame;
-    box->setObjectName(QStringLiteral("card"));
-    CardStyle::markAsCard(box);
-    outer->addWidget(box);
-
-    auto* layout = new QVBoxLayout(box);
+    CardStyle::markAsCard(this);
+    auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
     m_insName = makeLabel(QStringLiteral("insName"), layout);
