@@ -1,5 +1,6 @@
 #include "platform/controls/EmptyHint.h"
 
+#include "platform/view/Style.h"
 #include <QAbstractItemView>
 #include <QEvent>
 
@@ -13,7 +14,7 @@ EmptyHint::EmptyHint(QAbstractItemView* list, const QString& text)
     setObjectName(QString::fromLatin1(id));
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);
-    setProperty("secondary", true);
+    setTextLook(this, TextLook::Secondary);
     setStyleSheet(QStringLiteral("font-size: 16px; background: transparent;"));
     list->viewport()->installEventFilter(this);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &EmptyHint::follow);

@@ -11,5 +11,4 @@ TileButton::TileButton(const QString& id, const QString& caption, const QString&
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);
-    setProperty("tile", true);
 }

@@ -14,13 +14,13 @@ QString appStyleSheet() {
     // Colours by role; {role} stands for the palette's colour of that role.
     QString sheet = QStringLiteral(R"(
 QWidget#appWindow { background: {screen}; }
-QWidget[flumoraView="true"] { background: {screen}; color: {text}; font-size: 18px; }
-QWidget[flumoraView="true"][whiteBack="true"] { background: {white}; }
+View { background: {screen}; color: {text}; font-size: 18px; }
+View[whiteBack="true"] { background: {white}; }
 QFrame#actionBar { background: {actionBar}; }
 QLabel#viewTitle { color: {white}; font-size: 20px; font-weight: bold; line-height: 100%; }
-QPushButton[barButton="true"] { background: transparent; color: {white}; border: none; font-size: 16px;
+QPushButton[role="bar"] { background: transparent; color: {white}; border: none; font-size: 16px;
     min-width: 56px; min-height: 56px; padding: 0 8px; }
-QPushButton[barButton="true"]:pressed { background: #37474F; }
+QPushButton[role="bar"]:pressed { background: #37474F; }
 QPushButton { background: {ordinary}; color: {text}; border: 1px solid {ordinaryBorder}; border-radius: 6px;
     min-height: 56px; padding: 0 16px; font-size: 18px; }
 QPushButton:pressed { background: #D2CCC3; }
@@ -30,21 +30,21 @@ QPushButton[role="primary"] { background: {primary}; color: {white}; border: non
 QPushButton[role="primary"]:pressed { background: #8F2E18; }
 QPushButton[role="primary"]:disabled, QPushButton[role="destructive"]:disabled { background: {alternateRow}; color: {resultNone}; }
 QPushButton[role="destructive"] { background: {destructive}; color: {white}; border: none; font-weight: bold; }
-QToolButton[tile="true"] { background: {white}; color: {text}; border: 1px solid {cardBorder}; border-radius: 8px;
+TileButton { background: {white}; color: {text}; border: 1px solid {cardBorder}; border-radius: 8px;
     font-size: 18px; font-weight: bold; padding: 8px; }
-QToolButton[tile="true"]:pressed { background: {alternateRow}; }
-QToolButton[tile="true"]:focus { border: 2px solid {focus}; }
+TileButton:pressed { background: {alternateRow}; }
+TileButton:focus { border: 2px solid {focus}; }
 QWidget#viewMenu { background: rgba(0, 0, 0, 90); }
 QWidget#viewMenuPanel { background: {white}; border-top: 1px solid {cardBorder}; }
-QPushButton[menuItem="true"] { text-align: left; background: {white}; border: none; border-bottom: 1px solid {cardBorder};
+QPushButton[role="menuItem"] { text-align: left; background: {white}; border: none; border-bottom: 1px solid {cardBorder};
     border-radius: 0; font-size: 20px; }
 QLineEdit, QTextEdit, QPlainTextEdit, QSpinBox, QComboBox { background: {white}; color: {text};
     border: 1px solid {ordinaryBorder}; border-radius: 4px; min-height: 46px; font-size: 18px; padding: 0 8px; }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid {focus}; }
 QLabel { color: {text}; }
-QLabel[secondary="true"] { color: {secondaryText}; font-size: 14px; }
-QLabel[heading="true"] { font-size: 22px; font-weight: bold; }
-QLabel[reason="true"] { color: {secondaryText}; font-size: 16px; }
+QLabel[look="secondary"] { color: {secondaryText}; font-size: 14px; }
+QLabel[look="heading"] { font-size: 22px; font-weight: bold; }
+QLabel[look="reason"] { color: {secondaryText}; font-size: 16px; }
 QCheckBox, QRadioButton { min-height: 48px; font-size: 18px; }
 QCheckBox::indicator, QRadioButton::indicator { width: 48px; height: 48px; }
 QSlider { min-height: 48px; }
@@ -59,9 +59,9 @@ QListView::item:selected { background: #DCE8F5; color: {text}; }
 QHeaderView::section { background: {ordinary}; color: {text}; border: none; border-bottom: 1px solid {cardBorder};
     padding: 6px; font-size: 16px; font-weight: bold; }
 QTableView { background: {white}; alternate-background-color: {alternateRow}; gridline-color: {cardBorder}; font-size: 18px; }
-QFrame[card="true"] { background: {white}; border: 1px solid {cardBorder}; border-radius: 8px; }
-QLabel[cardTitle="true"] { font-size: 20px; font-weight: bold; }
-QLabel[fine="true"] { font-size: 12px; }
+Card { background: {white}; border: 1px solid {cardBorder}; border-radius: 8px; }
+QLabel[look="cardTitle"] { font-size: 20px; font-weight: bold; }
+QLabel[look="fine"] { font-size: 12px; }
 QPushButton[compact="true"] { padding: 0 6px; font-size: 16px; }
 )");
     const std::pair<const char*, const char*> roles[] = {
@@ -194,8 +194,36 @@ void makeDestructive(QPushButton* button) {
     setRole(button, "destructive");
 }
 
+void makeCompact(QPushButton* button) {
+    button->setProperty("compact", true);
+    repolishIfShown(button);
+}
+
 void makeReason(QLabel* label) {
-    label->setProperty("reason", true);
     label->setWordWrap(true);
+    setTextLook(label, TextLook::Reason);
+}
+
+// The value of the "look" property that the style sheet's label rules ask for.
+static QVariant lookName(TextLook look) {
+    switch (look) {
+    case TextLook::Body:
+        return {};
+    case TextLook::Secondary:
+        return QStringLiteral("secondary");
+    case TextLook::Heading:
+        return QStringLiteral("heading");
+    case TextLook::Reason:
+        return QStringLiteral("reason");
+    case TextLook::CardTitle:
+        return QStringLiteral("cardTitle");
+    case TextLook::Fine:
+        return QStringLiteral("fine");
+    }
+    return {};
+}
+
+void setTextLook(QWidget* label, TextLook look) {
+    label->setProperty("look", lookName(look));
     repolishIfShown(label);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QPushButton;
+class QWidget;
 
 // The one look every screen shares: palette, type sizes and touch sizes.
 QString appStyleSheet();
@@ -37,6 +38,13 @@ class QLabel;
 
 void makePrimary(QPushButton* button);
 void makeDestructive(QPushButton* button);
+// Gives a button narrow padding and a smaller caption, so that three fit a row on a narrow phone.
+void makeCompact(QPushButton* button);
 
 // Marks a label as the plain-words reason beside a control that is unavailable or refused.
 void makeReason(QLabel* label);
+
+// The looks a text can take beside the body text every label has. The style sheet tells them
+// apart by the value of one property, so that matching a label tries one name, not one per look.
+enum class TextLook { Body, Secondary, Heading, Reason, CardTitle, Fine };
+void setTextLook(QWidget* label, TextLook look);

@@ -16,7 +16,6 @@ View::View(QWidget* parent)
     , m_body(new QWidget(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_StyledBackground);
-    setProperty("flumoraView", true);
     m_body->setObjectName(QStringLiteral("viewBody"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -77,7 +77,7 @@ QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, c
                                     std::function<void()> onClick) {
     auto* button = new QPushButton(this);
     button->setObjectName(id);
-    button->setProperty("barButton", true);
+    button->setProperty("role", QStringLiteral("bar"));
     // The bar's own size, so that a screen's text size never reaches the bar.
     button->setStyleSheet(QStringLiteral("font-size: 16px;"));
     button->setMinimumSize(56, 56);

@@ -20,7 +20,7 @@ ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
     for (const ViewChrome::MenuItem& item : items) {
         auto* button = new QPushButton(item.caption, m_panel);
         button->setObjectName(item.id);
-        button->setProperty("menuItem", true);
+        button->setProperty("role", QStringLiteral("menuItem"));
         button->setMinimumHeight(56);
         connect(button, &QPushButton::clicked, this, [this, handler = item.handler] {
             hide();

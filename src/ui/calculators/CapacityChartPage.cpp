@@ -4,6 +4,7 @@
 #include "core/calculators/GasVentTables.h"
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
+#include "platform/view/Style.h"
 #include "ui/calculators/CapacityChartModel.h"
 #include "ui/calculators/ChartTable.h"
 #include "ui/shell/Chrome.h"
@@ -25,7 +26,7 @@ QLabel* paragraph(const QString& text, bool secondary) {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
     if (secondary)
-        label->setProperty("secondary", true);
+        setTextLook(label, TextLook::Secondary);
     return label;
 }
 
@@ -75,7 +76,7 @@ CapacityChartPage::CapacityChartPage(const QString& screen) {
                                      .arg(chart.codeTables),
                                  false);
         none->setObjectName(QStringLiteral("lblCoverage"));
-        none->setProperty("heading", true);
+        setTextLook(none, TextLook::Heading);
         noteColumn->addWidget(none);
     }
     noteColumn->addWidget(paragraph(m.description, false));

@@ -54,11 +54,11 @@ HeatSheildCalc::HeatSheildCalc()
 
     m_lblBuckets->setObjectName(QStringLiteral("lblBuckets"));
     m_lblBuckets->setAlignment(Qt::AlignCenter);
-    m_lblBuckets->setProperty("heading", true);
+    setTextLook(m_lblBuckets, TextLook::Heading);
     page->column()->addWidget(m_lblBuckets);
     auto* note = new QLabel(QStringLiteral("One bucket covers 4100 square inches of flue wall."));
     note->setWordWrap(true);
-    note->setProperty("secondary", true);
+    setTextLook(note, TextLook::Secondary);
     page->column()->addWidget(note);
     page->column()->addStretch(1);
     addElement(page);

@@ -113,14 +113,14 @@ LinerCalculator::LinerCalculator(Kind kind)
     m_lblSizep->setObjectName(QStringLiteral("lblSizep"));
     m_lblSizep->setAlignment(Qt::AlignCenter);
     m_lblSizep->setWordWrap(true);
-    m_lblSizep->setProperty("heading", true);
+    setTextLook(m_lblSizep, TextLook::Heading);
     m_form->addWidget(m_lblSizep);
     auto* note = new QLabel(QStringLiteral(
         "The liner needs a cross-section of at least the opening's face area divided by the ratio. Codes commonly "
         "ask 1:12 of a round flue and 1:10 of a square or rectangular one, and some ask 1:10 where the chimney is "
         "short: follow the local code."));
     note->setWordWrap(true);
-    note->setProperty("secondary", true);
+    setTextLook(note, TextLook::Secondary);
     page->column()->addWidget(note);
     page->column()->addStretch(1);
     addElement(page);

@@ -49,7 +49,7 @@ SSEInfo::SSEInfo()
 
     m_sseRate->setObjectName(QStringLiteral("SSERate"));
     m_sseRate->setAlignment(Qt::AlignCenter);
-    m_sseRate->setProperty("heading", true);
+    setTextLook(m_sseRate, TextLook::Heading);
     page->column()->addWidget(m_sseRate);
     page->column()->addWidget(SourcesLine::make(QStringLiteral("SSEInfo")));
     page->column()->addStretch(1);

@@ -52,7 +52,7 @@ exaustoCalc::exaustoCalc()
     connect(m_fs, &DropDownList::changed, this, &exaustoCalc::showChosenFlue);
     page->column()->addWidget(m_fs);
     m_lblArea->setObjectName(QStringLiteral("lblArea"));
-    m_lblArea->setProperty("secondary", true);
+    setTextLook(m_lblArea, TextLook::Secondary);
     page->column()->addWidget(m_lblArea);
 
     page->column()->addWidget(new QLabel(QStringLiteral("Fireplace opening (width x height):")));
@@ -68,7 +68,7 @@ exaustoCalc::exaustoCalc()
 
     m_lblSize->setObjectName(QStringLiteral("lblSize"));
     m_lblSize->setWordWrap(true);
-    m_lblSize->setProperty("heading", true);
+    setTextLook(m_lblSize, TextLook::Heading);
     page->column()->addWidget(m_lblSize);
     page->column()->addStretch(1);
     addElement(page);

@@ -97,7 +97,7 @@ fireplaceSelector::fireplaceSelector()
 
     m_lblType->setObjectName(QStringLiteral("lblType"));
     m_lblType->setAlignment(Qt::AlignCenter);
-    m_lblType->setProperty("heading", true);
+    setTextLook(m_lblType, TextLook::Heading);
     page->column()->addWidget(m_lblType);
 
     auto* open = new QPushButton(QStringLiteral("Open Calculator"));

@@ -3,6 +3,7 @@
 #include "core/calculators/GasReduction.h"
 #include "core/calculators/Numbers.h"
 #include "platform/controls/Page.h"
+#include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
 
 #include <QCheckBox>
@@ -28,7 +29,7 @@ QLabel* countLabel(const QString& id) {
     auto* label = new QLabel(QStringLiteral("0"));
     label->setObjectName(id);
     label->setMinimumWidth(40);
-    label->setProperty("heading", true);
+    setTextLook(label, TextLook::Heading);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
@@ -74,7 +75,7 @@ gasReduction::gasReduction()
 
     page->column()->addWidget(new QLabel(QStringLiteral("Capacity left after the fittings and liner (BTU/h):")));
     m_txtAfter->setObjectName(QStringLiteral("txtAfter"));
-    m_txtAfter->setProperty("heading", true);
+    setTextLook(m_txtAfter, TextLook::Heading);
     m_txtAfter->setTextInteractionFlags(Qt::TextSelectableByMouse);
     page->column()->addWidget(m_txtAfter);
     auto* rule = new QLabel(QStringLiteral("The appliance's input must not exceed the reduced capacity."));

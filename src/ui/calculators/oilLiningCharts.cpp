@@ -7,6 +7,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
 #include "ui/calculators/SSEInfo.h"
 #include "ui/calculators/myIRoil.h"
 #include "ui/shell/Chrome.h"
@@ -96,7 +97,7 @@ oilLiningCharts::oilLiningCharts()
 
     m_note->setObjectName(QStringLiteral("lblNote"));
     m_note->setWordWrap(true);
-    m_note->setProperty("secondary", true);
+    setTextLook(m_note, TextLook::Secondary);
     m_note->hide();
     column->addWidget(m_note);
     column->addWidget(SourcesLine::make(QStringLiteral("oilLiningCharts")));

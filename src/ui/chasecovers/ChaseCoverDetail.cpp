@@ -30,7 +30,7 @@ ChaseCoverDetail::ChaseCoverDetail(const Member& member)
         label->setObjectName(QStringLiteral("lbl") + QString::fromLatin1(value.column));
         label->setTextFormat(Qt::PlainText);
         auto* caption = new QLabel(QString::fromLatin1(value.caption));
-        caption->setProperty("secondary", true);
+        setTextLook(caption, TextLook::Secondary);
         const QLatin1String column(value.column);
         if (column == QLatin1String("dripLedge") || column == QLatin1String("xBend")) {
             form->addRow(caption, label);
@@ -39,7 +39,7 @@ ChaseCoverDetail::ChaseCoverDetail(const Member& member)
             auto* withUnit = new QHBoxLayout;
             withUnit->addWidget(label);
             auto* unit = new QLabel(QStringLiteral("in."));
-            unit->setProperty("secondary", true);
+            setTextLook(unit, TextLook::Secondary);
             withUnit->addWidget(unit);
             withUnit->addStretch(1);
             form->addRow(caption, withUnit);

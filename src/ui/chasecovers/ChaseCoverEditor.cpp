@@ -6,6 +6,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/chasecovers/chaseMain.h"
 #include "ui/shell/FieldPopUp.h"
@@ -85,7 +86,7 @@ ChaseCoverEditor::ChaseCoverEditor(const Member& member)
             auto* withUnit = new QHBoxLayout;
             withUnit->addWidget(field, 1);
             auto* unit = new QLabel(QStringLiteral("in."));
-            unit->setProperty("secondary", true);
+            setTextLook(unit, TextLook::Secondary);
             withUnit->addWidget(unit);
             form->addRow(caption, withUnit);
         }

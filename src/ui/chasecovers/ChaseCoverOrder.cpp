@@ -1,8 +1,8 @@
 #include "ui/chasecovers/ChaseCoverOrder.h"
 
+#include "core/shell/Settings.h"
 #include "platform/Http.h"
 #include "platform/Logging.h"
-#include "core/shell/Settings.h"
 #include "platform/controls/BusyIndicator.h"
 #include "platform/controls/Page.h"
 #include "platform/controls/Toast.h"
@@ -53,7 +53,7 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     auto* page = new Page;
     QVBoxLayout* column = page->column();
     auto* orderFrom = new QLabel(QStringLiteral("Order from"));
-    orderFrom->setProperty("secondary", true);
+    setTextLook(orderFrom, TextLook::Secondary);
     column->addWidget(orderFrom);
     m_lblcompanyInfo->setObjectName(QStringLiteral("lblcompanyInfo"));
     column->addWidget(m_lblcompanyInfo);
@@ -63,7 +63,7 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     column->addSpacing(8);
 
     auto* material = new QLabel(QStringLiteral("Material"));
-    material->setProperty("secondary", true);
+    setTextLook(material, TextLook::Secondary);
     column->addWidget(material);
     for (QRadioButton* radio : {m_rStainless, m_rGalv}) {
         radio->setAutoExclusive(false);
@@ -74,7 +74,7 @@ ChaseCoverOrder::ChaseCoverOrder(const Member& member)
     m_chkPickUp->setObjectName(QStringLiteral("chkPickUp"));
     column->addWidget(m_chkPickUp);
     auto* instructions = new QLabel(QStringLiteral("Special instructions"));
-    instructions->setProperty("secondary", true);
+    setTextLook(instructions, TextLook::Secondary);
     column->addWidget(instructions);
     m_taInstructions->setObjectName(QStringLiteral("taInstructions"));
     m_taInstructions->setTabChangesFocus(true);

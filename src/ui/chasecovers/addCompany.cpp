@@ -43,7 +43,7 @@ addCompany::addCompany() {
     page->column()->addWidget(iUser);
     for (const CompanyField& wanted : fields) {
         auto* caption = new QLabel(QString::fromLatin1(wanted.field.caption));
-        caption->setProperty("secondary", true);
+        setTextLook(caption, TextLook::Secondary);
         TextInput* field = m_inputs.add(wanted.field);
         field->setInputMethodHints(wanted.hints);
         page->column()->addWidget(caption);

@@ -1,14 +1,11 @@
 #include "ui/inspections/InsNoAlert.h"
 
-#include "ui/inspections/CardStyle.h"
-
 #include <QLabel>
 #include <QVBoxLayout>
 
 InsNoAlert::InsNoAlert(QWidget* parent)
-    : QFrame(parent) {
+    : Card(parent) {
     setObjectName(QStringLiteral("InsNoAlert"));
-    CardStyle::markAsCard(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     auto* notice = new QLabel(QStringLiteral("No inspections yet.\nTap \"New Inspection\" to enter the first "

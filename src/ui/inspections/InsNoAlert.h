@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QFrame>
+#include "platform/controls/Card.h"
 
 // The placeholder card of the inspection list when there is no inspection yet.
-class InsNoAlert : public QFrame {
+class InsNoAlert : public Card {
     Q_OBJECT
 public:
     explicit InsNoAlert(QWidget* parent = nullptr);

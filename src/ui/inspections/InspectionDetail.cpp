@@ -39,7 +39,7 @@ InspectionDetail::InspectionDetail() {
     auto* page = new Page;
     QVBoxLayout* column = page->column();
     m_lblName = addLabel(column, QStringLiteral("lblName"));
-    m_lblName->setProperty("heading", true);
+    setTextLook(m_lblName, TextLook::Heading);
     m_lblAddress = addLabel(column, QStringLiteral("lblAddress"));
     m_lblCity = addLabel(column, QStringLiteral("lblCity"));
     m_lblPhone = addLabel(column, QStringLiteral("lblPhone"));

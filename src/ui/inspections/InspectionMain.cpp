@@ -37,7 +37,7 @@ InspectionMain::InspectionMain() {
     page->column()->addLayout(top);
 
     auto* heading = new QLabel(QStringLiteral("Inspections"));
-    heading->setProperty("heading", true);
+    setTextLook(heading, TextLook::Heading);
     page->column()->addWidget(heading);
 
     m_iList = new CardColumn;

@@ -8,7 +8,6 @@
 #include "platform/view/Navigator.h"
 #include "platform/view/Style.h"
 #include "ui/account/SendInspection.h"
-#include "ui/inspections/CardStyle.h"
 #include "ui/inspections/DeleteInspection.h"
 #include "ui/inspections/InspectionDetail.h"
 #include "ui/inspections/ThumbnailRow.h"
@@ -35,14 +34,13 @@ QString field(const Record& record, const char* name) {
 } // namespace
 
 InspectionPreview::InspectionPreview(QWidget* parent)
-    : QFrame(parent) {
+    : Card(parent) {
     setObjectName(QStringLiteral("InspectionPreview"));
-    CardStyle::markAsCard(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(12, 12, 12, 12);
     layout->setSpacing(4);
     m_insName = makeLabel(QStringLiteral("insName"), layout);
-    CardStyle::markAsTitle(m_insName);
+    setTextLook(m_insName, TextLook::CardTitle);
     m_address = makeLabel(QStringLiteral("address"), layout);
     m_csz = makeLabel(QStringLiteral("csz"), layout);
     m_date = makeLabel(QStringLiteral("date"), layout);
@@ -78,7 +76,7 @@ QPushButton* InspectionPreview::addButton(QGridLayout* rows, const QString& id, 
     const int index = rows->count();
     auto* button = new QPushButton(caption);
     button->setObjectName(id);
-    CardStyle::markAsCompact(button);
+    makeCompact(button);
     connect(button, &QPushButton::clicked, this, handler);
     rows->addWidget(button, index / columns, index % columns);
     return button;
@@ -105,7 +103,7 @@ void InspectionPreview::addComponents(InspectionStore& store) {
     for (const Record& component : components) {
         auto* label = new WrapLabel(component.value(QStringLiteral("PartName")).toString());
         label->setObjectName(QStringLiteral("partLabel"));
-        CardStyle::markAsFine(label);
+        setTextLook(label, TextLook::Fine);
         m_insParts->addWidget(label);
     }
     m_btnSync->setVisible(!components.isEmpty());

@@ -2,7 +2,7 @@
 
 #include "platform/Record.h"
 
-#include <QFrame>
+#include "platform/controls/Card.h"
 
 class InspectionStore;
 class PhotoStore;
@@ -15,7 +15,7 @@ class ThumbnailRow;
 // The card of one inspection on the inspection list: the customer data, one label per
 // component, a thumbnail per photographed finding and the five buttons that open the
 // inspection's screens. It pushes them through the application's one view stack.
-class InspectionPreview : public QFrame {
+class InspectionPreview : public Card {
     Q_OBJECT
 public:
     explicit InspectionPreview(QWidget* parent = nullptr);

@@ -4,10 +4,10 @@
 #include "core/inspections/InspectionStore.h"
 #include "core/inspections/PhotoStore.h"
 #include "core/inspections/Results.h"
+#include "platform/controls/Card.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
-#include "ui/inspections/CardStyle.h"
 #include "ui/inspections/ChecklistScreens.h"
 #include "ui/inspections/ThumbnailRow.h"
 
@@ -35,9 +35,8 @@ PartListContainer::PartListContainer(QWidget* parent)
     setObjectName(QStringLiteral("PartListContainer"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(5, 5, 5, 5);
-    auto* main = new QFrame;
+    auto* main = new Card;
     main->setObjectName(QStringLiteral("Main"));
-    CardStyle::markAsCard(main);
     outer->addWidget(main);
 
     auto* layout = new QVBoxLayout(main);

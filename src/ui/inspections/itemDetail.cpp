@@ -39,7 +39,7 @@ QList<Record> resultRows() {
 
 QLabel* caption(const QString& text) {
     auto* label = new QLabel(text);
-    label->setProperty("secondary", true);
+    setTextLook(label, TextLook::Secondary);
     return label;
 }
 
@@ -59,7 +59,7 @@ itemDetail::itemDetail() {
     QVBoxLayout* column = page->column();
     auto* lblPart = new WrapLabel;
     lblPart->setObjectName(QStringLiteral("lblPart"));
-    lblPart->setProperty("heading", true);
+    setTextLook(lblPart, TextLook::Heading);
     column->addWidget(lblPart);
 
     column->addWidget(caption(QStringLiteral("Result:")));

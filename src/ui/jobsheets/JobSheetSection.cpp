@@ -6,6 +6,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/shell/Skins.h"
 #include "ui/shell/StorageMessages.h"
@@ -96,7 +97,7 @@ JobSheetSection::JobSheetSection(const QString& title, const QList<Field>& field
     for (const Field& field : fields) {
         auto* label = new QLabel(field.caption);
         // A switch's caption is all the text of its line; the other captions sit above their inputs.
-        label->setProperty("secondary", field.kind != Kind::Switch);
+        setTextLook(label, field.kind != Kind::Switch ? TextLook::Secondary : TextLook::Body);
         QWidget* widget = makeControl(field);
         label->setBuddy(widget);
         if (field.kind == Kind::Switch) {

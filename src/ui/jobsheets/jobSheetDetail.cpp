@@ -6,6 +6,7 @@
 #include "platform/controls/Toast.h"
 #include "platform/view/Application.h"
 #include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/jobsheets/Fireplace.h"
 #include "ui/jobsheets/FlueDetails.h"
@@ -54,7 +55,7 @@ const QList<Part>& parts() {
 
 QLabel* caption(const QString& text) {
     auto* label = new QLabel(text);
-    label->setProperty("secondary", true);
+    setTextLook(label, TextLook::Secondary);
     return label;
 }
 
@@ -89,7 +90,7 @@ jobSheetDetail::jobSheetDetail()
     column->addSpacing(8);
 
     auto* heading = new QLabel(QStringLiteral("Sections"));
-    heading->setProperty("heading", true);
+    setTextLook(heading, TextLook::Heading);
     column->addWidget(heading);
     m_lstJobParts->setObjectName(QStringLiteral("lstJobParts"));
     QList<Record> rows;

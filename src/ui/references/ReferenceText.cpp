@@ -2,6 +2,7 @@
 
 #include "core/shell/ContentFiles.h"
 #include "platform/view/Application.h"
+#include "platform/view/Style.h"
 #include "platform/view/View.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ QLabel* makeLabel(const QString& text, bool heading) {
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     if (heading)
-        label->setProperty("heading", true);
+        setTextLook(label, TextLook::Heading);
     return label;
 }
 

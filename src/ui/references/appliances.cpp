@@ -1,6 +1,7 @@
 #include "ui/references/appliances.h"
 
 #include "platform/controls/ItemList.h"
+#include "platform/view/Style.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
@@ -54,7 +55,7 @@ void appliances::buildState(const QString& state) {
         column->addWidget(makeList(QStringLiteral("appList"), categoryRows()), 1);
         auto* hint = ReferenceText::makeLabel(
             QStringLiteral("Turn the phone sideways for the appliance classes that chimney standards use."));
-        hint->setProperty("secondary", true);
+        setTextLook(hint, TextLook::Secondary);
         column->addWidget(hint);
     } else {
         m_landscape = new QWidget;
@@ -65,7 +66,7 @@ void appliances::buildState(const QString& state) {
         row->addWidget(makeList(QStringLiteral("appList2"), classRows()), 1);
         auto* hint = ReferenceText::makeLabel(
             QStringLiteral("Turn the phone upright for the vented gas appliance categories I to IV."));
-        hint->setProperty("secondary", true);
+        setTextLook(hint, TextLook::Secondary);
         hint->setFixedWidth(160);
         row->addWidget(hint, 0, Qt::AlignTop);
     }

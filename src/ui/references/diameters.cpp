@@ -2,6 +2,7 @@
 
 #include "core/calculators/RoundLiner.h"
 #include "platform/controls/ItemList.h"
+#include "platform/view/Style.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
@@ -18,7 +19,7 @@ diameters::diameters() {
     auto* intro = ReferenceText::makeLabel(QStringLiteral(
         "Inside diameter of round liners and their cross-section area, calculated as π × d² ÷ 4 and rounded to "
         "0.1 sq in."));
-    intro->setProperty("secondary", true);
+    setTextLook(intro, TextLook::Secondary);
     column->addWidget(intro);
     auto* list = new ItemList;
     list->setObjectName(QStringLiteral("linerSizes"));

@@ -2,6 +2,7 @@
 
 #include "core/shell/Settings.h"
 #include "platform/controls/ItemList.h"
+#include "platform/view/Style.h"
 #include "ui/references/ReferenceRenderers.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
@@ -27,7 +28,7 @@ fuelBTUs::fuelBTUs() {
         "Heat held in the fuel, before appliance efficiency. Figures: US Energy Information Administration (2019 "
         "data), University of Connecticut and University of Kentucky Forestry tables; firewood tables differ by 10 "
         "to 20 %."));
-    note->setProperty("secondary", true);
+    setTextLook(note, TextLook::Secondary);
     column->addWidget(note);
     auto* button2 = new QPushButton(QStringLiteral("Fuel Statistics on the Web"));
     button2->setObjectName(QStringLiteral("button2"));

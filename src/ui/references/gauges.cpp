@@ -2,6 +2,7 @@
 
 #include "platform/controls/ItemList.h"
 #include "platform/controls/Page.h"
+#include "platform/view/Style.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/SourcesLine.h"
@@ -40,7 +41,7 @@ gauges::gauges()
         "heavier metal from 14 in up: the 1974 NFPA 119B table calls for 20 gauge from 14 in to under 16 in and "
         "16 gauge at 16 in; use the heavier metal there unless the code in force says otherwise."));
     note->setObjectName(QStringLiteral("gaugeNote"));
-    note->setProperty("secondary", true);
+    setTextLook(note, TextLook::Secondary);
     column->addWidget(note);
     column->addWidget(SourcesLine::make(QStringLiteral("gauges")));
 }

@@ -38,7 +38,7 @@ ExportPDF::ExportPDF() {
     page->column()->addWidget(picture);
 
     auto* question = new QLabel(QStringLiteral("Create the PDF report of this inspection?"));
-    question->setProperty("heading", true);
+    setTextLook(question, TextLook::Heading);
     question->setWordWrap(true);
     question->setAlignment(Qt::AlignCenter);
     page->column()->addWidget(question);
@@ -46,7 +46,7 @@ ExportPDF::ExportPDF() {
         "The report carries your business details from Business Info, every component with its findings, "
         "notes and photos. It is saved on this device and then ready to e-mail."));
     explanation->setWordWrap(true);
-    explanation->setProperty("secondary", true);
+    setTextLook(explanation, TextLook::Secondary);
     page->column()->addWidget(explanation);
     page->column()->addSpacing(16);
 

@@ -27,7 +27,7 @@ ViewPDF::ViewPDF() {
     lblFile->setObjectName(QStringLiteral("lblFile"));
     lblFile->setAlignment(Qt::AlignCenter);
     lblFile->setWordWrap(true);
-    lblFile->setProperty("heading", true);
+    setTextLook(lblFile, TextLook::Heading);
     page->column()->addWidget(lblFile);
     page->column()->addSpacing(16);
 

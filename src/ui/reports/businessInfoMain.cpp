@@ -32,7 +32,7 @@ businessInfoMain::businessInfoMain() {
     auto* intro = new QLabel(QStringLiteral("Your business details and logo appear on the cover of every "
                                             "inspection report."));
     intro->setWordWrap(true);
-    intro->setProperty("secondary", true);
+    setTextLook(intro, TextLook::Secondary);
     page->column()->addWidget(intro);
 
     addInput(QStringLiteral("cName"), QStringLiteral("Business Name"));

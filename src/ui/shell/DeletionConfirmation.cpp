@@ -22,7 +22,7 @@ DeletionConfirmation::DeletionConfirmation(const QString& question, const QStrin
     m_lblName->setObjectName(QStringLiteral("lblName"));
     m_lblName->setTextFormat(Qt::PlainText);
     m_lblName->setWordWrap(true);
-    m_lblName->setProperty("heading", true);
+    setTextLook(m_lblName, TextLook::Heading);
     column->addWidget(m_lblName);
     column->addSpacing(16);
 

@@ -5,6 +5,7 @@
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
 #include "platform/view/Navigator.h"
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "ui/calculators/calculators.h"
 #include "ui/guides/ArticleMain.h"
@@ -56,7 +57,7 @@ FlumoraMainView::FlumoraMainView()
 
     m_version->setObjectName(QStringLiteral("version"));
     m_version->setAlignment(Qt::AlignCenter);
-    m_version->setProperty("secondary", true);
+    setTextLook(m_version, TextLook::Secondary);
     column->addWidget(m_version);
     addElement(page);
 }

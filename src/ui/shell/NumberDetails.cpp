@@ -35,7 +35,7 @@ NumberDetails::NumberDetails()
 
     auto* page = new Page;
     m_name->setObjectName(QStringLiteral("lblName"));
-    m_name->setProperty("heading", true);
+    setTextLook(m_name, TextLook::Heading);
     m_name->setWordWrap(true);
     page->column()->addWidget(m_name);
     m_details->setObjectName(QStringLiteral("lblDetails"));

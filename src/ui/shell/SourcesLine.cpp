@@ -2,6 +2,7 @@
 
 #include "core/shell/ContentFiles.h"
 #include "platform/view/Application.h"
+#include "platform/view/Style.h"
 
 #include <QLabel>
 
@@ -11,6 +12,6 @@ QLabel* SourcesLine::make(const QString& screen) {
     label->setObjectName(QStringLiteral("lblSources"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
-    label->setProperty("secondary", true);
+    setTextLook(label, TextLook::Secondary);
     return label;
 }

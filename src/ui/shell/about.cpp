@@ -4,6 +4,7 @@
 #include "platform/controls/Page.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
+#include "platform/view/Style.h"
 #include "ui/shell/Chrome.h"
 
 #include <QLabel>
@@ -20,7 +21,7 @@ about::about() {
 
     const QString version = Application::instance()->versionNumber();
     auto* heading = new QLabel(QStringLiteral("Flumora ") + version);
-    heading->setProperty("heading", true);
+    setTextLook(heading, TextLook::Heading);
     heading->setAlignment(Qt::AlignCenter);
     page->column()->addWidget(heading);
 

@@ -83,7 +83,7 @@ phoneAndLinks::phoneAndLinks()
                                             "Tap one for its number and web site."));
     intro->setObjectName(QStringLiteral("lblIntro"));
     intro->setWordWrap(true);
-    intro->setProperty("secondary", true);
+    setTextLook(intro, TextLook::Secondary);
     column->addWidget(intro);
 
     m_myList->setObjectName(QStringLiteral("myList"));

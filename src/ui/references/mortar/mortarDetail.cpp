@@ -1,6 +1,7 @@
 #include "ui/references/mortar/mortarDetail.h"
 
 #include "platform/controls/Page.h"
+#include "platform/view/Style.h"
 #include "ui/references/ReferenceText.h"
 #include "ui/shell/Chrome.h"
 #include "ui/shell/Skins.h"
@@ -29,7 +30,7 @@ mortarDetail::mortarDetail() {
     auto* page = new Page;
     for (const auto& f : fields) {
         auto* caption = ReferenceText::makeLabel(QString::fromUtf8(f.caption));
-        caption->setProperty("secondary", true);
+        setTextLook(caption, TextLook::Secondary);
         page->column()->addWidget(caption);
         auto* value = ReferenceText::makeLabel(QString());
         value->setObjectName(QString::fromLatin1(f.field));
