@@ -68,9 +68,14 @@ private:
     QSqlDatabase m_db;
 };
 
-// Popping a screen above the list re-creates the list, which reads every sheet again.
-void returnToList(Fixture& f) {
+// Leaves the list for a screen above it, which destroys the list's screen.
+void leaveList(Fixture& f) {
     f.navigator().push<View>();
+    Fixture::settle();
+}
+
+// Popping the screen above the list re-creates the list, which reads every sheet again.
+void returnToList(Fixture& f) {
     f.navigator().pop();
     Fixture::settle();
 }
@@ -84,9 +89,10 @@ void measure(int sheets) {
     Fixture::settle();
     BareList bare(file);
     bare.fill();
+    leaveList(f);
     returnToList(f);
     const double floorMs = Bench::medianMs(runs, [&] { bare.fill(); });
-    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); });
+    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); }, [&] { leaveList(f); });
     Bench::result("job_sheet_list", sheets, appMs, floorMs, 2.0);
 }
 } // namespace
