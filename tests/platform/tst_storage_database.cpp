@@ -17,6 +17,7 @@ private slots:
     void atParametersAreRewrittenOutsideLiterals();
     void missingFileIsNotCreated();
     void failedStatementReportsFailure();
+    void columnGivesTheFirstValueOfEveryRow();
     void transactionKeepsRowsOnlyWhenCommitted();
 };
 
@@ -128,6 +129,29 @@ void StorageDatabase::failedStatementReportsFailure() {
     QVERIFY(db.query("SELECT * FROM nothing", {}, &ok).isEmpty());
     QVERIFY(!ok);
     QVERIFY(!db.lastError().isEmpty());
+    ok = true;
+    QVERIFY(db.column("SELECT a FROM nothing", {}, &ok).isEmpty());
+    QVERIFY(!ok);
+}
+
+void StorageDatabase::columnGivesTheFirstValueOfEveryRow() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.db");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    Database db(path);
+    QVERIFY(db.exec("CREATE TABLE t (a INTEGER, b TEXT)"));
+    QVERIFY(db.exec("INSERT INTO t (a, b) VALUES (3, 'x'), (NULL, 'y'), (1, 'z')"));
+    bool ok = false;
+    const QList<QVariant> values = db.column("SELECT a, b FROM t WHERE b > :after ORDER BY b", {{"after", ""}}, &ok);
+    QVERIFY(ok);
+    QCOMPARE(values.size(), 3);
+    QCOMPARE(values[0].toInt(), 3);
+    QVERIFY(values[1].isNull());
+    QCOMPARE(values[2].toInt(), 1);
+    QVERIFY(db.column("SELECT a FROM t WHERE b = 'none'", {}, &ok).isEmpty());
+    QVERIFY(ok);
 }
 
 void StorageDatabase::transactionKeepsRowsOnlyWhenCommitted() {

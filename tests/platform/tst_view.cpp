@@ -1,3 +1,4 @@
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 
@@ -31,6 +32,8 @@ private slots:
     void setDataUpdatesTheStackEntry();
     void longTitleStepsDownUntilItFits_data();
     void longTitleStepsDownUntilItFits();
+    void textLooksComeFromTheStyleSheet_data();
+    void textLooksComeFromTheStyleSheet();
 };
 
 void ViewTest::elementsStackInListOrder() {
@@ -138,6 +141,48 @@ void ViewTest::longTitleStepsDownUntilItFits() {
     const QRect needed =
         label->fontMetrics().boundingRect(QRect(0, 0, label->contentsRect().width(), 1000), Qt::TextWordWrap, title);
     QVERIFY(needed.width() <= label->contentsRect().width());
+}
+
+void ViewTest::textLooksComeFromTheStyleSheet_data() {
+    QTest::addColumn<TextLook>("look");
+    QTest::addColumn<bool>("shownFirst");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("colour");
+    QTest::newRow("body") << TextLook::Body << false << 18 << false << QString::fromLatin1(Palette::text);
+    QTest::newRow("secondary") << TextLook::Secondary << false << 14 << false
+                               << QString::fromLatin1(Palette::secondaryText);
+    QTest::newRow("heading") << TextLook::Heading << false << 22 << true << QString::fromLatin1(Palette::text);
+    QTest::newRow("reason") << TextLook::Reason << false << 16 << false << QString::fromLatin1(Palette::secondaryText);
+    QTest::newRow("card title") << TextLook::CardTitle << false << 20 << true << QString::fromLatin1(Palette::text);
+    QTest::newRow("fine") << TextLook::Fine << false << 12 << false << QString::fromLatin1(Palette::text);
+    // A label already on screen takes its new look at once.
+    QTest::newRow("heading once shown") << TextLook::Heading << true << 22 << true
+                                        << QString::fromLatin1(Palette::text);
+    QTest::newRow("body once shown") << TextLook::Body << true << 18 << false << QString::fromLatin1(Palette::text);
+}
+
+void ViewTest::textLooksComeFromTheStyleSheet() {
+    QFETCH(TextLook, look);
+    QFETCH(bool, shownFirst);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, colour);
+    Fixture f;
+    f.start();
+    auto* label = new QLabel(QStringLiteral("Flue"));
+    if (shownFirst) {
+        setTextLook(label, TextLook::Fine);
+        f.current()->addElement(label);
+        Fixture::settle();
+    }
+    setTextLook(label, look);
+    if (!shownFirst)
+        f.current()->addElement(label);
+    Fixture::settle();
+    QCOMPARE(label->font().pixelSize(), pixelSize);
+    QCOMPARE(label->font().bold(), bold);
+    QCOMPARE(label->palette().color(QPalette::WindowText).name(), colour.toLower());
 }
 
 QTEST_MAIN(ViewTest)

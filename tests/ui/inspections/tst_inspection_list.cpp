@@ -85,6 +85,9 @@ void InspectionList::cardsFollowTheRecordsInAscendingId() {
     QCOMPARE(shown[0]->findChild<QLabel*>("csz")->text(), QStringLiteral("Salem, MA 01970"));
     QCOMPARE(shown[0]->findChild<QLabel*>("date")->text(), QStringLiteral("Date: 3/5/2027"));
     QCOMPARE(shown[0]->findChild<QLabel*>("insLevel")->text(), QStringLiteral("Level 2"));
+    // One below the other, each with 20 pixels of space below it.
+    for (int i = 1; i < shown.size(); ++i)
+        QCOMPARE(shown[i]->y(), shown[i - 1]->geometry().bottom() + 1 + 20);
 }
 
 void InspectionList::cardWithoutFindingsHidesOnlyTheUploadButton() {
@@ -114,8 +117,10 @@ void InspectionList::componentLabelsGroupByExactName() {
     addFinding(f, r, "Flue", "Obstructions");
     openList(f);
     QStringList labels;
-    for (QLabel* label : cards(f).at(0)->findChildren<QLabel*>("partLabel"))
+    for (QLabel* label : cards(f).at(0)->findChildren<QLabel*>("partLabel")) {
         labels << label->text();
+        QCOMPARE(label->font().pixelSize(), 12);
+    }
     QCOMPARE(labels, (QStringList{"Flue", "flue"}));
 }
 
