@@ -4,7 +4,12 @@
 #include <QApplication>
 #include <QSslCertificate>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
+    // Two memory arenas serve the few threads the app runs (picture decoding at start, Qt's own);
+    // one arena per thread would hold memory of its own for each.
+    mallopt(M_ARENA_MAX, 2);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Flumora"));
     QApplication::setOrganizationName(QStringLiteral("Flumora"));

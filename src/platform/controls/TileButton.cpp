@@ -6,8 +6,8 @@ TileButton::TileButton(const QString& id, const QString& caption, const QString&
     : QToolButton(parent) {
     setObjectName(id);
     setText(caption);
-    setIcon(assetIcon(iconPath));
-    setIconSize(QSize(64, 64));
+    setIcon(assetIcon(iconPath, iconSide));
+    setIconSize(QSize(iconSide, iconSide));
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMinimumSize(120, 120);

@@ -6,5 +6,7 @@
 class TileButton : public QToolButton {
     Q_OBJECT
 public:
+    static constexpr int iconSide = 64;
+
     TileButton(const QString& id, const QString& caption, const QString& iconPath, QWidget* parent = nullptr);
 };

@@ -2,10 +2,12 @@
 
 #include "platform/view/Application.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmapCache>
+#include <QtMath>
 
 #include <future>
 #include <map>
@@ -18,18 +20,30 @@ QStringList& missing() {
     return paths;
 }
 
-// Pictures being decoded ahead, by path; only the GUI thread reads or changes the map.
+// Pictures being decoded ahead, by path and width; only the GUI thread reads or changes the map.
 std::map<QString, std::future<QImage>>& preloaded() {
     static std::map<QString, std::future<QImage>> pictures;
     return pictures;
 }
 
-QImage readPicture(const QString& path) {
+// The width in the screen's pixels that a picture shown `width` wide needs; 0 stays 0.
+int pixelWidth(int width) {
+    return width > 0 ? qCeil(width * qApp->devicePixelRatio()) : 0;
+}
+
+// What the pixmap cache and the pictures decoded ahead know a picture by.
+QString keyOf(const QString& path, int pixels) {
+    return pixels > 0 ? path + QLatin1Char('@') + QString::number(pixels) : path;
+}
+
+QImage readPicture(const QString& path, int pixels) {
     // Turned into the screen's pixel format in place, so a large picture is held once while it
-    // loads instead of twice.
+    // loads instead of twice, and scaled in that format, as a screen scales it.
     QImage picture = QImageReader(path).read();
     if (picture.hasAlphaChannel())
         picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    if (pixels > 0 && picture.width() > pixels)
+        picture = picture.scaledToWidth(pixels, Qt::SmoothTransformation);
     return picture;
 }
 
@@ -54,16 +68,18 @@ QStringList missingAssets() {
     return missing();
 }
 
-QPixmap assetPixmap(const QString& relative) {
+QPixmap assetPixmap(const QString& relative, int width) {
     const QString path = assetPath(relative);
     if (path.isEmpty())
         return {};
+    const int pixels = pixelWidth(width);
+    const QString key = keyOf(path, pixels);
     QPixmap pixmap;
-    if (QPixmapCache::find(path, &pixmap))
+    if (QPixmapCache::find(key, &pixmap))
         return pixmap;
-    const auto ahead = preloaded().find(path);
+    const auto ahead = preloaded().find(key);
     if (ahead == preloaded().end()) {
-        pixmap = QPixmap::fromImage(readPicture(path));
+        pixmap = QPixmap::fromImage(readPicture(path, pixels));
     } else {
         pixmap = QPixmap::fromImage(ahead->second.get());
         preloaded().erase(ahead);
@@ -71,20 +87,22 @@ QPixmap assetPixmap(const QString& relative) {
     // Icons are kept, since many screens and cards show the same ones; large pictures are not, so
     // that they leave memory with their screen.
     if (pixmap.width() * pixmap.height() <= iconArea)
-        QPixmapCache::insert(path, pixmap);
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
 }
 
-void preloadAssets(const QStringList& relatives) {
-    for (const QString& relative : relatives) {
-        const QString path = assetPath(relative);
-        if (!path.isEmpty() && !preloaded().count(path))
-            preloaded().emplace(path, std::async(std::launch::async, readPicture, path));
+void preloadAssets(const QList<AssetRequest>& pictures) {
+    for (const AssetRequest& picture : pictures) {
+        const QString path = assetPath(picture.relative);
+        const int pixels = pixelWidth(picture.width);
+        const QString key = keyOf(path, pixels);
+        if (!path.isEmpty() && !preloaded().count(key))
+            preloaded().emplace(key, std::async(std::launch::async, readPicture, path, pixels));
     }
 }
 
-QIcon assetIcon(const QString& relative) {
-    const QPixmap pixmap = assetPixmap(relative);
+QIcon assetIcon(const QString& relative, int width) {
+    const QPixmap pixmap = assetPixmap(relative, width);
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
@@ -129,7 +147,7 @@ private:
 } // namespace
 
 QLabel* pictureLabel(const QString& relative, int width) {
-    const QPixmap pixmap = assetPixmap(relative);
+    const QPixmap pixmap = assetPixmap(relative, width);
     if (pixmap.isNull()) {
         auto* label = new QLabel;
         label->setAlignment(Qt::AlignCenter);

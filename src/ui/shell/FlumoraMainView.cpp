@@ -1,6 +1,7 @@
 #include "ui/shell/FlumoraMainView.h"
 
 #include "platform/controls/Page.h"
+#include "platform/controls/TileButton.h"
 #include "platform/controls/TileGrid.h"
 #include "platform/view/Application.h"
 #include "platform/view/Assets.h"
@@ -20,6 +21,7 @@
 
 namespace {
 const QString logo = QStringLiteral("assets/New_Brantwick_logo2.png");
+constexpr int logoWidth = 420;
 const QString referencesIcon = QStringLiteral("icons/charts.png");
 const QString guidesIcon = QStringLiteral("icons/guides.png");
 const QString diagramsIcon = QStringLiteral("icons/diagrams.png");
@@ -38,7 +40,7 @@ FlumoraMainView::FlumoraMainView()
     QVBoxLayout* column = page->column();
     column->setSpacing(16);
 
-    column->addWidget(pictureLabel(logo, 420));
+    column->addWidget(pictureLabel(logo, logoWidth));
 
     auto* grid = new TileGrid;
     grid->addTile(QStringLiteral("btnReferences"), QStringLiteral("References"), referencesIcon,
@@ -66,8 +68,11 @@ QString FlumoraMainView::versionText(const QString& number, const QString& label
     return QStringLiteral("Version: ") + number + (label.isEmpty() ? QString() : QStringLiteral("-") + label);
 }
 
-QStringList FlumoraMainView::pictures() {
-    return {logo, referencesIcon, guidesIcon, diagramsIcon, phonesIcon, calculatorsIcon, formsIcon};
+QList<AssetRequest> FlumoraMainView::pictures() {
+    QList<AssetRequest> pictures{{logo, logoWidth}};
+    for (const QString& icon : {referencesIcon, guidesIcon, diagramsIcon, phonesIcon, calculatorsIcon, formsIcon})
+        pictures.append({icon, TileButton::iconSide});
+    return pictures;
 }
 
 void FlumoraMainView::creationComplete() {

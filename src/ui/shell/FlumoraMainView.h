@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/view/Assets.h"
 #include "platform/view/View.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ public:
     // "Version: " + number + "-" + label; without a label, the number alone.
     static QString versionText(const QString& number, const QString& label);
     // The pictures the menu shows, so that they can be loaded ahead of it.
-    static QStringList pictures();
+    static QList<AssetRequest> pictures();
 
 private:
     void btnReferences_clickHandler();
