@@ -30,11 +30,17 @@ inline QStringList allFields() {
             QStringLiteral("Yeara"),  QStringLiteral("ID")};
 }
 
-// "City, State Zip" as the record holds them.
+// "City, State Zip" as the record holds them; an empty part leaves out its separator, so that a
+// record without an address shows nothing rather than a lone comma.
 inline QString cityStateZip(const Record& record) {
-    return record.value(QStringLiteral("City")).toString() + QStringLiteral(", ") +
-           record.value(QStringLiteral("State")).toString() + QLatin1Char(' ') +
-           record.value(QStringLiteral("Zip")).toString();
+    const QString city = record.value(QStringLiteral("City")).toString();
+    QStringList stateZip{record.value(QStringLiteral("State")).toString(),
+                         record.value(QStringLiteral("Zip")).toString()};
+    stateZip.removeAll(QString());
+    const QString rest = stateZip.join(QLatin1Char(' '));
+    if (city.isEmpty() || rest.isEmpty())
+        return city + rest;
+    return city + QStringLiteral(", ") + rest;
 }
 
 // "Date: M/D/YYYY" from the stored month, day and year.

@@ -20,6 +20,8 @@ private slots:
     void emptyListShowsOnlyThePlaceholderAndCopiesTheTemplate();
     void listPingsInspectionsOnEveryCreation();
     void cardsFollowTheRecordsInAscendingId();
+    void cityLineLeavesOutTheSeparatorsOfEmptyParts_data();
+    void cityLineLeavesOutTheSeparatorsOfEmptyParts();
     void cardWithoutFindingsHidesOnlyTheUploadButton();
     void componentLabelsGroupByExactName();
     void thumbnailsOfEveryPhotographedFindingInFindingOrder();
@@ -88,6 +90,53 @@ void InspectionList::cardsFollowTheRecordsInAscendingId() {
     // One below the other, each with 20 pixels of space below it.
     for (int i = 1; i < shown.size(); ++i)
         QCOMPARE(shown[i]->y(), shown[i - 1]->geometry().bottom() + 1 + 20);
+}
+
+void InspectionList::cityLineLeavesOutTheSeparatorsOfEmptyParts_data() {
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("zip");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("all") << "Salem"
+                         << "MA"
+                         << "01970"
+                         << "Salem, MA 01970";
+    QTest::newRow("none") << ""
+                          << ""
+                          << ""
+                          << "";
+    QTest::newRow("no city") << ""
+                             << "MA"
+                             << "01970"
+                             << "MA 01970";
+    QTest::newRow("city only") << "Salem"
+                               << ""
+                               << ""
+                               << "Salem";
+    QTest::newRow("no state") << "Salem"
+                              << ""
+                              << "01970"
+                              << "Salem, 01970";
+    QTest::newRow("no zip") << "Salem"
+                            << "MA"
+                            << ""
+                            << "Salem, MA";
+}
+
+void InspectionList::cityLineLeavesOutTheSeparatorsOfEmptyParts() {
+    QFETCH(QString, city);
+    QFETCH(QString, state);
+    QFETCH(QString, zip);
+    QFETCH(QString, shown);
+    Fixture f;
+    Record record = InspectionSeed::record("Ann Lee");
+    record.insert("City", city);
+    record.insert("State", state);
+    record.insert("Zip", zip);
+    QVERIFY(InspectionStore::ensurePrivateCopy(f.storage()));
+    QVERIFY(InspectionStore(f.storage()).insertInspection(record).isValid());
+    openList(f);
+    QCOMPARE(cards(f).at(0)->findChild<QLabel*>("csz")->text(), shown);
 }
 
 void InspectionList::cardWithoutFindingsHidesOnlyTheUploadButton() {
