@@ -21,6 +21,15 @@ private slots:
     void transactionKeepsRowsOnlyWhenCommitted();
 };
 
+namespace {
+// An empty file in the folder, which a database opens as one without tables; empty on failure.
+QString emptyFile(const QTemporaryDir& dir) {
+    const QString path = dir.filePath("t.db");
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) ? path : QString();
+}
+} // namespace
+
 void StorageDatabase::sanitizeFileName_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
@@ -79,10 +88,8 @@ void StorageDatabase::copyWithoutOverwriteKeepsTheTarget() {
 
 void StorageDatabase::nullStaysNullAndEmptyStaysEmpty() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.db");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = emptyFile(dir);
+    QVERIFY(!path.isEmpty());
     Database db(path);
     QVERIFY(db.isOpen());
     QVERIFY(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT, b TEXT)"));
@@ -99,10 +106,8 @@ void StorageDatabase::atParametersAreRewrittenOutsideLiterals() {
     QCOMPARE(Database::withColonParameters("SELECT * FROM t WHERE a = @a AND b = '@b' AND c = \"@c\""),
              QStringLiteral("SELECT * FROM t WHERE a = :a AND b = '@b' AND c = \"@c\""));
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.db");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = emptyFile(dir);
+    QVERIFY(!path.isEmpty());
     Database db(path);
     QVERIFY(db.exec("CREATE TABLE t (a TEXT)"));
     QVERIFY(db.exec("INSERT INTO t (a) VALUES (@a)", {{"a", "x'); DROP TABLE t; --"}}));
@@ -120,10 +125,8 @@ void StorageDatabase::missingFileIsNotCreated() {
 
 void StorageDatabase::failedStatementReportsFailure() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.db");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = emptyFile(dir);
+    QVERIFY(!path.isEmpty());
     Database db(path);
     bool ok = true;
     QVERIFY(db.query("SELECT * FROM nothing", {}, &ok).isEmpty());
@@ -136,10 +139,8 @@ void StorageDatabase::failedStatementReportsFailure() {
 
 void StorageDatabase::columnGivesTheFirstValueOfEveryRow() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.db");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = emptyFile(dir);
+    QVERIFY(!path.isEmpty());
     Database db(path);
     QVERIFY(db.exec("CREATE TABLE t (a INTEGER, b TEXT)"));
     QVERIFY(db.exec("INSERT INTO t (a, b) VALUES (3, 'x'), (NULL, 'y'), (1, 'z')"));
@@ -156,10 +157,8 @@ void StorageDatabase::columnGivesTheFirstValueOfEveryRow() {
 
 void StorageDatabase::transactionKeepsRowsOnlyWhenCommitted() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("t.db");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
+    const QString path = emptyFile(dir);
+    QVERIFY(!path.isEmpty());
     {
         Database db(path);
         QVERIFY(db.exec("CREATE TABLE t (a INTEGER, b TEXT)"));
