@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QTextEdit>
+#include <QThreadPool>
 
 namespace {
 
@@ -57,6 +58,10 @@ Fixture::~Fixture() {
     m_app->http().manager()->clearConnectionCache();
     m_app.reset();
     settle();
+    // Qt scales and converts large pictures on its thread pool; its threads are ended here, so
+    // that none is still ending when the program exits (the leak checker stops every thread
+    // then, and one caught mid-exit crashes it).
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 void Fixture::start() {
