@@ -5,7 +5,7 @@
 // adds to the resident memory, which should not grow with the number of inspections.
 //
 //     bench_inspection_list [size...]     sizes: inspections (default 100)
-#include "BenchSupport.h"
+#include "ListReturn.h"
 #include "core/inspections/PhotoStore.h"
 #include "support/Fixture.h"
 #include "ui/inspections/InspectionMain.h"
@@ -82,18 +82,6 @@ long residentKb() {
         return 0;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.size() > 1 ? fields.at(1).toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
-}
-
-// Leaves the list for a screen above it, which destroys the list's screen.
-void leaveList(Fixture& f) {
-    f.navigator().push<View>();
-    Fixture::settle();
-}
-
-// Popping the screen above the list re-creates the list from the database.
-void returnToList(Fixture& f) {
-    f.navigator().pop();
-    Fixture::settle();
 }
 
 // What the list shows, read and drawn the bare way: plain SQL, plain image reads of the thumbnail
@@ -188,13 +176,13 @@ void measure(const char* program, int inspections) {
         std::exit(1);
     }
     const long before = residentKb();
-    leaveList(f);
-    returnToList(f);
+    Bench::leaveList(f);
+    Bench::returnToList(f);
     const long after = residentKb();
     BareList bare(f, cards);
     bare.show();
     const double floorMs = Bench::medianMs(runs, [&] { bare.show(); });
-    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); }, [&] { leaveList(f); });
+    const double appMs = Bench::listReturnMs(f, runs);
     Bench::result("inspection_list", inspections, appMs, floorMs, 2.0);
     std::printf("MEMORY inspection_list %d cards_built=%d rss_mb=%.1f return_adds_mb=%.1f\n", inspections, cards,
                 double(after) / 1024.0, double(after - before) / 1024.0);

@@ -3,7 +3,7 @@
 // filled with the same labels.
 //
 //     bench_job_sheet_list [size...]     sizes: job sheets (default 100)
-#include "BenchSupport.h"
+#include "ListReturn.h"
 #include "support/Fixture.h"
 #include "ui/jobsheets/JobSheetMain.h"
 
@@ -68,18 +68,6 @@ private:
     QSqlDatabase m_db;
 };
 
-// Leaves the list for a screen above it, which destroys the list's screen.
-void leaveList(Fixture& f) {
-    f.navigator().push<View>();
-    Fixture::settle();
-}
-
-// Popping the screen above the list re-creates the list, which reads every sheet again.
-void returnToList(Fixture& f) {
-    f.navigator().pop();
-    Fixture::settle();
-}
-
 void measure(int sheets) {
     Fixture f(Fixture::Options{false, {}});
     f.start();
@@ -89,10 +77,10 @@ void measure(int sheets) {
     Fixture::settle();
     BareList bare(file);
     bare.fill();
-    leaveList(f);
-    returnToList(f);
+    Bench::leaveList(f);
+    Bench::returnToList(f);
     const double floorMs = Bench::medianMs(runs, [&] { bare.fill(); });
-    const double appMs = Bench::medianMs(runs, [&] { returnToList(f); }, [&] { leaveList(f); });
+    const double appMs = Bench::listReturnMs(f, runs);
     Bench::result("job_sheet_list", sheets, appMs, floorMs, 2.0);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/controls/EmptyHint.h"
 
 #include "platform/view/Style.h"
+
 #include <QAbstractItemView>
 #include <QEvent>
 

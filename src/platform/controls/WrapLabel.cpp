@@ -84,16 +84,22 @@ QSize WrapLabel::minimumSizeHint() const {
 void WrapLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-    const Unwrapped& whole = unwrapped();
-    // Text that fits on its own lines, left-aligned, is drawn as laid out already.
-    const bool asLaidOut = room.width() >= whole.width && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
-    QTextLayout wrapped(withLineSeparators(text()));
-    const int height = asLaidOut ? whole.height : layOut(wrapped, room.width(), alignment());
-    int top = room.top();
-    if (alignment() & Qt::AlignVCenter)
-        top += (room.height() - height) / 2;
-    else if (alignment() & Qt::AlignBottom)
-        top += room.height() - height;
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    (asLaidOut ? *whole.layout : wrapped).draw(&painter, QPointF(room.left(), top));
+    const auto draw = [&](const QTextLayout& layout, int height) {
+        int top = room.top();
+        if (alignment() & Qt::AlignVCenter)
+            top += (room.height() - height) / 2;
+        else if (alignment() & Qt::AlignBottom)
+            top += room.height() - height;
+        layout.draw(&painter, QPointF(room.left(), top));
+    };
+    // Text that fits on its own lines, left-aligned, is drawn as laid out already.
+    const Unwrapped& whole = unwrapped();
+    if (room.width() >= whole.width && (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft) {
+        draw(*whole.layout, whole.height);
+        return;
+    }
+    QTextLayout wrapped(withLineSeparators(text()));
+    const int height = layOut(wrapped, room.width(), alignment());
+    draw(wrapped, height);
 }

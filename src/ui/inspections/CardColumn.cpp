@@ -97,7 +97,7 @@ void CardColumn::placeCards() {
         const int h = heightOf(i);
         if (const auto card = m_cards.find(i); card != m_cards.end())
             card->second->setGeometry(0, y, width(), h);
-        y += h + m_spacing;
+        y += slotOf(i);
     }
     if (height() != y)
         setFixedHeight(y);
