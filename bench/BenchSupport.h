@@ -11,7 +11,10 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QString>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,6 +60,17 @@ inline double medianMs(int runs, const std::function<void()>& work, const std::f
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
+}
+
+// Gives a floor's widgets Qt's plainest built-in style, so that no drawing of the app's own style
+// counts on the floor's side (and no costlier look than the app's does either).
+inline void usePlainStyle(QWidget* root) {
+    static QStyle* const plain = QStyleFactory::create(QStringLiteral("Windows"));
+    if (!plain)
+        return;
+    root->setStyle(plain);
+    for (QWidget* child : root->findChildren<QWidget*>())
+        child->setStyle(plain);
 }
 
 // One line per step and size: the app's time, the floor's, their ratio and whether it is within the goal.

@@ -116,6 +116,7 @@ public:
             layout->addWidget(card(all.at(i)));
         area.setWidget(column);
         area.setWidgetResizable(true);
+        Bench::usePlainStyle(&area);
         area.show();
         QCoreApplication::processEvents();
     }

@@ -60,6 +60,7 @@ public:
         list.setUniformItemSizes(true);
         list.resize(480, 700);
         list.addItems(labels);
+        Bench::usePlainStyle(&list);
         list.show();
         QCoreApplication::processEvents();
     }

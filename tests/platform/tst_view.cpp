@@ -2,7 +2,12 @@
 #include "platform/view/ViewChrome.h"
 #include "support/Fixture.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 
 namespace {
 class Turning : public View {
@@ -32,9 +37,27 @@ private slots:
     void setDataUpdatesTheStackEntry();
     void longTitleStepsDownUntilItFits_data();
     void longTitleStepsDownUntilItFits();
-    void textLooksComeFromTheStyleSheet_data();
-    void textLooksComeFromTheStyleSheet();
+    void textLooksSetSizeWeightAndColour_data();
+    void textLooksSetSizeWeightAndColour();
+    void buttonsDrawTheirRole_data();
+    void buttonsDrawTheirRole();
+    void inputsAreWhiteWithAFocusRing();
+    void aTapAnywhereOnACheckRowSetsIt_data();
+    void aTapAnywhereOnACheckRowSetsIt();
 };
+
+namespace {
+enum class Kind { Ordinary, Primary, Destructive, Compact };
+
+QColor colourOf(const char* hex) {
+    return QColor(QLatin1String(hex));
+}
+
+// The colour the user sees at a point of a control as it is drawn on screen.
+QColor shownAt(QWidget* control, QPoint point) {
+    return control->grab().toImage().pixelColor(point);
+}
+} // namespace
 
 void ViewTest::elementsStackInListOrder() {
     Fixture f;
@@ -143,7 +166,7 @@ void ViewTest::longTitleStepsDownUntilItFits() {
     QVERIFY(needed.width() <= label->contentsRect().width());
 }
 
-void ViewTest::textLooksComeFromTheStyleSheet_data() {
+void ViewTest::textLooksSetSizeWeightAndColour_data() {
     QTest::addColumn<TextLook>("look");
     QTest::addColumn<bool>("shownFirst");
     QTest::addColumn<int>("pixelSize");
@@ -162,7 +185,7 @@ void ViewTest::textLooksComeFromTheStyleSheet_data() {
     QTest::newRow("body once shown") << TextLook::Body << true << 18 << false << QString::fromLatin1(Palette::text);
 }
 
-void ViewTest::textLooksComeFromTheStyleSheet() {
+void ViewTest::textLooksSetSizeWeightAndColour() {
     QFETCH(TextLook, look);
     QFETCH(bool, shownFirst);
     QFETCH(int, pixelSize);
@@ -183,6 +206,95 @@ void ViewTest::textLooksComeFromTheStyleSheet() {
     QCOMPARE(label->font().pixelSize(), pixelSize);
     QCOMPARE(label->font().bold(), bold);
     QCOMPARE(label->palette().color(QPalette::WindowText).name(), colour.toLower());
+}
+
+void ViewTest::buttonsDrawTheirRole_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("down");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("fill");
+    QTest::newRow("ordinary") << Kind::Ordinary << true << false << 58 << 18 << false << Palette::ordinary;
+    QTest::newRow("ordinary pressed") << Kind::Ordinary << true << true << 58 << 18 << false << "#D2CCC3";
+    QTest::newRow("ordinary disabled") << Kind::Ordinary << false << false << 58 << 18 << false
+                                       << Palette::alternateRow;
+    QTest::newRow("primary") << Kind::Primary << true << false << 56 << 18 << false << Palette::primary;
+    QTest::newRow("primary disabled") << Kind::Primary << false << false << 56 << 18 << false << Palette::alternateRow;
+    QTest::newRow("destructive") << Kind::Destructive << true << false << 56 << 18 << true << Palette::destructive;
+    QTest::newRow("compact") << Kind::Compact << true << false << 58 << 16 << false << Palette::ordinary;
+}
+
+void ViewTest::buttonsDrawTheirRole() {
+    QFETCH(Kind, kind);
+    QFETCH(bool, enabled);
+    QFETCH(bool, down);
+    QFETCH(int, height);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(QString, fill);
+    Fixture f;
+    f.start();
+    auto* button = new QPushButton(QStringLiteral("Save"));
+    f.current()->addElement(button, View::Placement::Free);
+    Fixture::settle();
+    // A role given once the button is on screen changes its look and size at once.
+    if (kind == Kind::Primary)
+        makePrimary(button);
+    else if (kind == Kind::Destructive)
+        makeDestructive(button);
+    else if (kind == Kind::Compact)
+        makeCompact(button);
+    button->setEnabled(enabled);
+    button->setDown(down);
+    button->resize(button->sizeHint());
+    Fixture::settle();
+    QCOMPARE(button->height(), height);
+    QCOMPARE(button->font().pixelSize(), pixelSize);
+    QCOMPARE(button->font().bold(), bold);
+    QCOMPARE(shownAt(button, QPoint(button->width() / 2, 4)).name(), fill.toLower());
+}
+
+void ViewTest::inputsAreWhiteWithAFocusRing() {
+    Fixture f;
+    f.start();
+    auto* input = new QLineEdit;
+    auto* other = new QLineEdit;
+    f.current()->addElement(input, View::Placement::Free);
+    f.current()->addElement(other, View::Placement::Free);
+    input->resize(200, input->sizeHint().height());
+    other->setGeometry(0, 100, 200, other->sizeHint().height());
+    other->setFocus();
+    Fixture::settle();
+    QCOMPARE(input->height(), 48);
+    QCOMPARE(shownAt(input, QPoint(100, 0)).name(), colourOf(Palette::ordinaryBorder).name());
+    QCOMPARE(shownAt(input, QPoint(100, 4)).name(), colourOf(Palette::white).name());
+    input->setFocus();
+    Fixture::settle();
+    QCOMPARE(shownAt(input, QPoint(100, 0)).name(), colourOf(Palette::focus).name());
+    QCOMPARE(shownAt(input, QPoint(100, 1)).name(), colourOf(Palette::focus).name());
+}
+
+void ViewTest::aTapAnywhereOnACheckRowSetsIt_data() {
+    QTest::addColumn<bool>("radio");
+    QTest::newRow("check box") << false;
+    QTest::newRow("radio button") << true;
+}
+
+void ViewTest::aTapAnywhereOnACheckRowSetsIt() {
+    QFETCH(bool, radio);
+    Fixture f;
+    f.start();
+    QAbstractButton* box = radio ? static_cast<QAbstractButton*>(new QRadioButton(QStringLiteral("Stainless")))
+                                 : new QCheckBox(QStringLiteral("Drip Ledge"));
+    f.current()->addElement(box, View::Placement::Free);
+    box->resize(400, box->sizeHint().height());
+    Fixture::settle();
+    QCOMPARE(box->height(), 48);
+    // Far right of the caption, where only the row is.
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, QPoint(390, 24));
+    QVERIFY(box->isChecked());
 }
 
 QTEST_MAIN(ViewTest)

@@ -81,6 +81,11 @@ View* Fixture::current() {
     return navigator().hasQuit() ? nullptr : navigator().activeView();
 }
 
+bool Fixture::onWhite() {
+    View* view = current();
+    return view && view->palette().color(QPalette::Window) == QColor(Qt::white);
+}
+
 QString Fixture::currentClass() {
     View* view = current();
     return view ? QString::fromLatin1(view->metaObject()->className()) : QString();

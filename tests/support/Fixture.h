@@ -46,6 +46,8 @@ public:
     QString currentClass();
     QString title();
     int depth();
+    // Whether the current screen shows on white rather than the usual screen colour.
+    bool onWhite();
 
     // A control of the current screen (or its view menu) by object name, or nullptr.
     template <class T = QWidget> T* find(const QString& id) {

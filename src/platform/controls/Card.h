@@ -2,11 +2,12 @@
 
 #include <QFrame>
 
-// A white card with a thin border and round corners. The app's style sheet gives cards their look
-// by this type, so that the rule is tried on cards alone rather than on every frame and label.
+// A white card with a thin border and round corners; what it holds lies inside the border.
 class Card : public QFrame {
     Q_OBJECT
 public:
-    explicit Card(QWidget* parent = nullptr)
-        : QFrame(parent) {}
+    explicit Card(QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "platform/controls/DropDownList.h"
 
 #include "platform/view/AppWindow.h"
+#include "platform/view/Style.h"
 #include "platform/view/View.h"
 
 #include <QApplication>
@@ -93,7 +94,9 @@ DropDownList::DropDownList(const QString& id, QWidget* parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    setStyleSheet(QStringLiteral("QPushButton { text-align: left; background: #FFFFFF; }"));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Button, QColor(QLatin1String(Palette::white)));
+    setPalette(colours);
     connect(this, &QPushButton::clicked, this, &DropDownList::open);
     showChoice();
 }

@@ -17,7 +17,7 @@ AppWindow::AppWindow(QWidget* parent)
     setWindowTitle(QStringLiteral("Flumora"));
     applyAppStyle();
     applyAppFont();
-    setStyleSheet(appStyleSheet());
+    setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_viewport);

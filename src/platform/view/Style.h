@@ -5,11 +5,9 @@
 class QPushButton;
 class QWidget;
 
-// The one look every screen shares: palette, type sizes and touch sizes.
-QString appStyleSheet();
 // Sets the body font (18 px) as the default of every control.
 void applyAppFont();
-// Sets the app's widget style: touch-sized check boxes and radio buttons, thin overlay scroll bars.
+// Sets the app's one look on every control: the widget style that draws it and the palette.
 void applyAppStyle();
 
 namespace Palette {
@@ -44,7 +42,6 @@ void makeCompact(QPushButton* button);
 // Marks a label as the plain-words reason beside a control that is unavailable or refused.
 void makeReason(QLabel* label);
 
-// The looks a text can take beside the body text every label has. The style sheet tells them
-// apart by the value of one property, so that matching a label tries one name, not one per look.
+// The looks a text can take beside the body text every label has.
 enum class TextLook { Body, Secondary, Heading, Reason, CardTitle, Fine };
 void setTextLook(QWidget* label, TextLook look);

@@ -15,7 +15,7 @@ View::View(QWidget* parent)
     , m_chrome(new ViewChrome(this))
     , m_body(new QWidget(this)) {
     setObjectName(QStringLiteral("view"));
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
     m_body->setObjectName(QStringLiteral("viewBody"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 #include "platform/view/ViewChrome.h"
 
 #include "platform/view/Assets.h"
+#include "platform/view/Style.h"
 #include "platform/view/ViewMenu.h"
 
 #include <QEvent>
@@ -15,6 +16,11 @@ ViewChrome::ViewChrome(QWidget* view)
     , m_actions(new QHBoxLayout) {
     setObjectName(QStringLiteral("actionBar"));
     setFixedHeight(64);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(QLatin1String(Palette::actionBar)));
+    colours.setColor(QPalette::WindowText, QColor(QLatin1String(Palette::white)));
+    setPalette(colours);
+    setAutoFillBackground(true);
     m_title->setObjectName(QStringLiteral("viewTitle"));
     m_title->setMinimumWidth(0);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -39,24 +45,27 @@ void ViewChrome::setTitle(const QString& title) {
     fitTitle();
 }
 
+QFont ViewChrome::titleFont(int pixelSize) const {
+    QFont font = m_title->font();
+    font.setPixelSize(pixelSize);
+    font.setBold(true);
+    return font;
+}
+
 void ViewChrome::fitTitle() {
     const QRect room = m_title->contentsRect();
     if (room.width() <= 0)
         return;
     int size = 20;
     for (; size > 12; size -= 2) {
-        QFont font = m_title->font();
-        font.setPixelSize(size);
-        font.setBold(true);
         const QRect needed =
-            QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_title->text());
+            QFontMetrics(titleFont(size)).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_title->text());
         if (needed.width() <= room.width() && needed.height() <= room.height())
             break;
     }
     // The title's own size, so that a screen's text size never reaches the bar.
-    const QString sheet = QStringLiteral("font-size: %1px;").arg(size);
-    if (m_title->styleSheet() != sheet)
-        m_title->setStyleSheet(sheet);
+    if (m_title->font().pixelSize() != size || !m_title->font().bold())
+        m_title->setFont(titleFont(size));
 }
 
 bool ViewChrome::eventFilter(QObject* watched, QEvent* event) {
@@ -79,7 +88,9 @@ QPushButton* ViewChrome::makeButton(const QString& id, const QString& caption, c
     button->setObjectName(id);
     button->setProperty("role", QStringLiteral("bar"));
     // The bar's own size, so that a screen's text size never reaches the bar.
-    button->setStyleSheet(QStringLiteral("font-size: 16px;"));
+    QFont font = button->font();
+    font.setPixelSize(16);
+    button->setFont(font);
     button->setMinimumSize(56, 56);
     button->setAccessibleName(caption);
     const QIcon icon = assetIcon(iconPath);

@@ -51,6 +51,7 @@ protected:
 private:
     // Steps the title down from 20 to 14 px until it fits the bar, wrapped.
     void fitTitle();
+    QFont titleFont(int pixelSize) const;
     QPushButton* makeButton(const QString& id, const QString& caption, const QString& iconPath,
                             std::function<void()> onClick);
 

@@ -1,9 +1,11 @@
 #include "platform/view/ViewMenu.h"
 
+#include "platform/view/Style.h"
 #include "platform/view/ViewChrome.h"
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -11,9 +13,11 @@ ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
     : QWidget(view)
     , m_panel(new QWidget(this)) {
     setObjectName(QStringLiteral("viewMenu"));
-    setAttribute(Qt::WA_StyledBackground);
     m_panel->setObjectName(QStringLiteral("viewMenuPanel"));
-    m_panel->setAttribute(Qt::WA_StyledBackground);
+    QPalette panelColours = m_panel->palette();
+    panelColours.setColor(QPalette::Window, QColor(QLatin1String(Palette::white)));
+    m_panel->setPalette(panelColours);
+    m_panel->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(m_panel);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(8);
@@ -21,6 +25,9 @@ ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
         auto* button = new QPushButton(item.caption, m_panel);
         button->setObjectName(item.id);
         button->setProperty("role", QStringLiteral("menuItem"));
+        QFont font = button->font();
+        font.setPixelSize(20);
+        button->setFont(font);
         button->setMinimumHeight(56);
         connect(button, &QPushButton::clicked, this, [this, handler = item.handler] {
             hide();
@@ -38,6 +45,14 @@ void ViewMenu::mousePressEvent(QMouseEvent* event) {
         hide();
         deleteLater();
     }
+}
+
+// The screen dimmed under the panel, and a thin rule along the panel's top.
+void ViewMenu::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+    const QRect panel = m_panel->geometry();
+    painter.fillRect(QRect(panel.left(), panel.top() - 1, panel.width(), 1), QColor(QLatin1String(Palette::cardBorder)));
 }
 
 void ViewMenu::resizeEvent(QResizeEvent* event) {

@@ -5,6 +5,7 @@
 #include "platform/controls/PictureButton.h"
 #include "platform/controls/ToggleSwitch.h"
 #include "platform/view/Assets.h"
+#include "platform/view/Style.h"
 #include "platform/view/View.h"
 
 #include <QStyle>
@@ -25,9 +26,9 @@ PictureButton* pictureButton(const QString& id, const char* picture) {
 } // namespace
 
 void whiteBack(View* screen) {
-    screen->setProperty("whiteBack", true);
-    screen->style()->unpolish(screen);
-    screen->style()->polish(screen);
+    QPalette colours = screen->palette();
+    colours.setColor(QPalette::Window, QColor(QLatin1String(Palette::white)));
+    screen->setPalette(colours);
     new BackgroundPicture(screen, assetPixmap(QStringLiteral("assets/whiteskin.png")), true);
 }
 

@@ -181,7 +181,7 @@ void ChaseCovers::rowOpensDetailByHoles() {
     QCOMPARE(f.currentClass(), screen);
     QVERIFY(f.find<QWidget>("button1"));
     QVERIFY(!f.find<QWidget>("visitus"));
-    QVERIFY(f.current()->property("whiteBack").toBool());
+    QVERIFY(f.onWhite());
 }
 
 void ChaseCovers::waysOut_data() {
@@ -246,7 +246,7 @@ void ChaseCovers::savesEveryFieldEmpty() {
     openList(f);
     FLUMORA_TAP(f, "btnAddNew");
     FLUMORA_TAP(f, button);
-    QCOMPARE(f.current()->property("whiteBack").toBool(), true);
+    QCOMPARE(f.onWhite(), true);
     QVERIFY(!f.find<QWidget>("button1"));
     FLUMORA_TAP(f, "btnSave");
     QCOMPARE(f.currentClass(), QStringLiteral("chaseMain"));

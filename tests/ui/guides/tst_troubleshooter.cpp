@@ -171,11 +171,11 @@ void Troubleshooter::onlyNoisesShowsTheWhiteBackground() {
     f.start();
     f.navigator().push<Noises>();
     Fixture::settle();
-    QVERIFY(f.current()->property("whiteBack").toBool());
+    QVERIFY(f.onWhite());
     f.pressBack();
     f.navigator().push<TooHot>();
     Fixture::settle();
-    QVERIFY(!f.current()->property("whiteBack").toBool());
+    QVERIFY(!f.onWhite());
 }
 
 QTEST_MAIN(Troubleshooter)

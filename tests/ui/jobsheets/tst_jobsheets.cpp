@@ -727,7 +727,7 @@ void JobSheets::pageShowsEveryStepInOrder() {
     QCOMPARE(f.title(), QString());
     QVERIFY(f.find<QWidget>("button1"));
     QVERIFY(!f.find<QWidget>("visitus"));
-    QCOMPARE(f.current()->property("whiteBack").toBool(), true);
+    QCOMPARE(f.onWhite(), true);
     const QStringList expected{
         "customer: Ann Flint | 1 Elm St\nSpringfield | 555-0101",
         "heading: Flues:",

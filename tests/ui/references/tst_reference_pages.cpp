@@ -330,7 +330,7 @@ void ReferencePages::whiteBackgroundPages() {
     Fixture f;
     f.start();
     QVERIFY(openEntry(f, index));
-    QCOMPARE(f.current()->property("whiteBack").toBool(), white);
+    QCOMPARE(f.onWhite(), white);
     if (index == 16)
         QVERIFY(f.find<QWidget>("myBC")->isVisible());
     if (index == 2)

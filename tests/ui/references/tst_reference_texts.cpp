@@ -124,7 +124,7 @@ void ReferenceTexts::mortarRowOpensItsDetail() {
     QCOMPARE(f.find<QLabel>("mix")->text(), mix);
     QCOMPARE(f.find<QLabel>("purpose")->text(), purpose);
     QCOMPARE(f.find<QLabel>("strength")->text(), strength);
-    QVERIFY(f.current()->property("whiteBack").toBool());
+    QVERIFY(f.onWhite());
     f.pressBack();
     QCOMPARE(f.currentClass(), QStringLiteral("mortarMain"));
     QCOMPARE(f.find<ItemList>("listTypes")->selectedIndex(), -1);

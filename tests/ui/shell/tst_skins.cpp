@@ -77,7 +77,7 @@ void SkinsTest::whiteBackShowsThePictureUnderTheContent() {
     View* view = f.current();
     Skins::whiteBack(view);
     Fixture::settle();
-    QCOMPARE(view->property("whiteBack").toBool(), true);
+    QVERIFY(f.onWhite());
     // The picture is white where no content lies (bottom left corner of the screen).
     const QImage shot = view->grab().toImage();
     QCOMPARE(shot.pixelColor(2, view->height() - 2), QColor("#FFFFFF"));
