@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QList>
 #include <QPainter>
+#include <QString>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QString>
 #include <QWidget>
 
 #include <algorithm>

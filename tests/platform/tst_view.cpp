@@ -49,10 +49,6 @@ private slots:
 namespace {
 enum class Kind { Ordinary, Primary, Destructive, Compact };
 
-QColor colourOf(const char* hex) {
-    return QColor(QLatin1String(hex));
-}
-
 // The colour the user sees at a point of a control as it is drawn on screen.
 QColor shownAt(QWidget* control, QPoint point) {
     return control->grab().toImage().pixelColor(point);

@@ -14,8 +14,8 @@ Card::Card(QWidget* parent)
 void Card::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(QLatin1String(Palette::cardBorder)), 1));
-    painter.setBrush(QColor(QLatin1String(Palette::white)));
+    painter.setPen(QPen(colourOf(Palette::cardBorder), 1));
+    painter.setBrush(colourOf(Palette::white));
     const qreal radius = 8;
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
 }

@@ -95,7 +95,7 @@ DropDownList::DropDownList(const QString& id, QWidget* parent)
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     QPalette colours = palette();
-    colours.setColor(QPalette::Button, QColor(QLatin1String(Palette::white)));
+    colours.setColor(QPalette::Button, colourOf(Palette::white));
     setPalette(colours);
     connect(this, &QPushButton::clicked, this, &DropDownList::open);
     showChoice();

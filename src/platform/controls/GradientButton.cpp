@@ -133,7 +133,7 @@ void GradientButton::paintEvent(QPaintEvent*) {
         content.setLeft(left + is.width() + 8);
         content.setWidth(textWidth);
     }
-    p.setPen(QColor(QString::fromLatin1(Palette::text)));
+    p.setPen(colourOf(Palette::text));
     p.setFont(font());
     p.drawText(content, Qt::AlignCenter, text());
 }

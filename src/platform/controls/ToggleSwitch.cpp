@@ -46,7 +46,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
 
     const QRectF track(0.5, (height() - trackHeight) / 2.0 + 0.5, width() - 1.0, trackHeight - 1.0);
     const qreal radius = track.height() / 2;
-    p.setPen(QPen(QColor(QString::fromLatin1(Palette::actionBar)), 1));
+    p.setPen(QPen(colourOf(Palette::actionBar), 1));
     p.setBrush(QColor(QString::fromLatin1(isOn() ? Palette::focus : Palette::resultNone)));
     p.drawRoundedRect(track, radius, radius);
 
@@ -61,12 +61,12 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
         textRect.setRight(thumbRect.left() - thumbMargin);
     else
         textRect.setLeft(thumbRect.right() + thumbMargin);
-    p.setPen(QColor(QString::fromLatin1(Palette::white)));
+    p.setPen(colourOf(Palette::white));
     p.drawText(textRect, Qt::AlignCenter, currentText());
 
     if (hasFocus()) {
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(QString::fromLatin1(Palette::focus)), 2));
+        p.setPen(QPen(colourOf(Palette::focus), 2));
         p.drawRoundedRect(track.adjusted(-0.5, -0.5, 0.5, 0.5), radius, radius);
     }
 }

@@ -2,18 +2,17 @@
 
 #include "platform/view/Style.h"
 
-#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QToolButton>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QTextEdit>
+#include <QToolButton>
 
 namespace {
 constexpr qreal markSide = 28;
@@ -24,10 +23,6 @@ constexpr int inputRadius = 4;
 constexpr int inputPadding = 8;
 constexpr int listRowHeight = 56;
 constexpr int sliderGrooveHeight = 8;
-
-QColor colour(const char* hex) {
-    return QColor(QLatin1String(hex));
-}
 
 enum class Role { Ordinary, Primary, Destructive, Bar, MenuItem };
 
@@ -49,7 +44,7 @@ struct ButtonLook {
     QColor fill;
     QColor pressedFill;
     QColor caption;
-    QColor border;  // invalid: none
+    QColor border; // invalid: none
     int borderWidth = 0;
     bool bottomRuleOnly = false;
     bool focusRing = false;
@@ -65,33 +60,33 @@ ButtonLook lookOf(const QWidget* widget, const QPalette& palette) {
     case Role::Ordinary:
         look.fill = palette.color(QPalette::Active, QPalette::Button);
         look.pressedFill = QColor(0xD2CCC3);
-        look.caption = colour(Palette::text);
-        look.border = colour(Palette::ordinaryBorder);
+        look.caption = colourOf(Palette::text);
+        look.border = colourOf(Palette::ordinaryBorder);
         look.borderWidth = 1;
         look.focusRing = true;
         break;
     case Role::Primary:
-        look.fill = colour(Palette::primary);
+        look.fill = colourOf(Palette::primary);
         look.pressedFill = QColor(0x8F2E18);
-        look.caption = colour(Palette::white);
+        look.caption = colourOf(Palette::white);
         break;
     case Role::Destructive:
-        look.fill = colour(Palette::destructive);
+        look.fill = colourOf(Palette::destructive);
         look.pressedFill = look.fill;
-        look.caption = colour(Palette::white);
+        look.caption = colourOf(Palette::white);
         break;
     case Role::Bar:
         look.pressedFill = QColor(0x37474F);
-        look.caption = colour(Palette::white);
+        look.caption = colourOf(Palette::white);
         look.focusRing = true;
         look.padding = 8;
         look.minContentWidth = buttonContentHeight;
         break;
     case Role::MenuItem:
-        look.fill = colour(Palette::white);
+        look.fill = colourOf(Palette::white);
         look.pressedFill = look.fill;
-        look.caption = colour(Palette::text);
-        look.border = colour(Palette::cardBorder);
+        look.caption = colourOf(Palette::text);
+        look.border = colourOf(Palette::cardBorder);
         look.borderWidth = 1;
         look.bottomRuleOnly = true;
         look.radius = 0;
@@ -148,8 +143,8 @@ bool isFramedLineEdit(const QWidget* widget) {
 }
 
 void drawInput(QPainter* painter, const QRect& rect, bool focused) {
-    drawBox(painter, rect, colour(Palette::white), focused ? colour(Palette::focus) : colour(Palette::ordinaryBorder),
-            focused ? 2 : 1, inputRadius);
+    drawBox(painter, rect, colourOf(Palette::white),
+            focused ? colourOf(Palette::focus) : colourOf(Palette::ordinaryBorder), focused ? 2 : 1, inputRadius);
 }
 
 // A list's rows show their text at 20 px, whatever the list's own font.
@@ -176,7 +171,7 @@ void AppStyle::polish(QWidget* widget) {
     } else if (auto* list = qobject_cast<QListView*>(widget)) {
         QPalette palette = list->palette();
         palette.setColor(QPalette::Highlight, QColor(0xDCE8F5));
-        palette.setColor(QPalette::HighlightedText, colour(Palette::text));
+        palette.setColor(QPalette::HighlightedText, colourOf(Palette::text));
         list->setPalette(palette);
     } else if (auto* header = qobject_cast<QHeaderView*>(widget)) {
         QFont font = header->font();
@@ -205,7 +200,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
             return;
         }
         if (qobject_cast<const QListView*>(widget)) {
-            drawBox(painter, option->rect, QColor(), colour(Palette::cardBorder), 1, 0);
+            drawBox(painter, option->rect, QColor(), colourOf(Palette::cardBorder), 1, 0);
             return;
         }
         break;
@@ -219,7 +214,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
             if (option->state & State_Selected)
                 painter->fillRect(option->rect, option->palette.brush(QPalette::Highlight));
             painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
-                              colour(Palette::alternateRow));
+                              colourOf(Palette::alternateRow));
             return;
         }
         break;
@@ -233,14 +228,14 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 void AppStyle::drawMark(PrimitiveElement element, const QStyleOption* option, QPainter* painter) const {
     const bool on = option->state & State_On;
     const bool enabled = option->state & State_Enabled;
-    const QColor accent = colour(enabled ? Palette::focus : Palette::resultNone);
+    const QColor accent = colourOf(enabled ? Palette::focus : Palette::resultNone);
     const QRectF mark =
         QRectF(0, 0, markSide, markSide)
             .translated(QPointF(option->rect.center()) - QPointF(markSide / 2.0, markSide / 2.0) + QPointF(0.5, 0.5));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setPen(QPen(on ? accent : colour(Palette::secondaryText), 2));
-    painter->setBrush(on && element == PE_IndicatorCheckBox ? accent : colour(Palette::white));
+    painter->setPen(QPen(on ? accent : colourOf(Palette::secondaryText), 2));
+    painter->setBrush(on && element == PE_IndicatorCheckBox ? accent : colourOf(Palette::white));
     if (element == PE_IndicatorRadioButton) {
         painter->drawEllipse(mark);
         if (on) {
@@ -251,7 +246,7 @@ void AppStyle::drawMark(PrimitiveElement element, const QStyleOption* option, QP
     } else {
         painter->drawRoundedRect(mark, 4, 4);
         if (on) {
-            QPen tick(colour(Palette::white), 4);
+            QPen tick(colourOf(Palette::white), 4);
             tick.setCapStyle(Qt::RoundCap);
             tick.setJoinStyle(Qt::RoundJoin);
             painter->setPen(tick);
@@ -277,9 +272,9 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         }
         break;
     case CE_HeaderSection:
-        painter->fillRect(option->rect, colour(Palette::ordinary));
+        painter->fillRect(option->rect, colourOf(Palette::ordinary));
         painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
-                          colour(Palette::cardBorder));
+                          colourOf(Palette::cardBorder));
         return;
     default:
         break;
@@ -299,16 +294,16 @@ void AppStyle::drawButton(const QStyleOption* option, QPainter* painter, const Q
     QColor caption = look.caption;
     if (!enabled) {
         if (roleOf(widget) != Role::MenuItem)
-            fill = colour(Palette::alternateRow);
-        caption = colour(Palette::resultNone);
+            fill = colourOf(Palette::alternateRow);
+        caption = colourOf(Palette::resultNone);
     }
     if (look.bottomRuleOnly) {
         painter->fillRect(option->rect, fill);
-        painter->fillRect(QRect(option->rect.left(), option->rect.bottom() - look.borderWidth + 1,
-                                option->rect.width(), look.borderWidth),
+        painter->fillRect(QRect(option->rect.left(), option->rect.bottom() - look.borderWidth + 1, option->rect.width(),
+                                look.borderWidth),
                           look.border);
     } else if (focused) {
-        drawBox(painter, option->rect, fill, colour(Palette::focus), 2, look.radius);
+        drawBox(painter, option->rect, fill, colourOf(Palette::focus), 2, look.radius);
     } else {
         drawBox(painter, option->rect, fill, look.border, look.borderWidth, look.radius);
     }
@@ -353,11 +348,11 @@ void AppStyle::drawTile(const QStyleOptionComplex* option, QPainter* painter, co
     if (!tool)
         return;
     const bool pressed = option->state & (State_Sunken | State_On);
-    const QColor fill = colour(pressed ? Palette::alternateRow : Palette::white);
+    const QColor fill = colourOf(pressed ? Palette::alternateRow : Palette::white);
     if (option->state & State_HasFocus)
-        drawBox(painter, option->rect, fill, colour(Palette::focus), 2, 8);
+        drawBox(painter, option->rect, fill, colourOf(Palette::focus), 2, 8);
     else
-        drawBox(painter, option->rect, fill, colour(Palette::cardBorder), 1, 8);
+        drawBox(painter, option->rect, fill, colourOf(Palette::cardBorder), 1, 8);
     // The icon at the top, the caption in the room below it, on as many lines as it needs: a
     // narrow phone's tiles wrap a long caption instead of cutting it.
     const QRect inner = option->rect.adjusted(tileInset, tileInset, -tileInset, -tileInset);
@@ -367,7 +362,7 @@ void AppStyle::drawTile(const QStyleOptionComplex* option, QPainter* painter, co
     painter->drawPixmap(iconRoom.center().x() - tool->iconSize.width() / 2 + 1, iconRoom.top() + 2, icon);
     painter->save();
     painter->setFont(widget ? widget->font() : painter->font());
-    painter->setPen(colour(Palette::text));
+    painter->setPen(colourOf(Palette::text));
     painter->drawText(inner.adjusted(0, iconRoom.height(), 0, 0), Qt::AlignCenter | Qt::TextWordWrap, tool->text);
     painter->restore();
 }
@@ -382,10 +377,10 @@ void AppStyle::drawSlider(const QStyleOptionComplex* option, QPainter* painter, 
     const QRect handle = subControlRect(CC_Slider, option, SC_SliderHandle, widget);
     const QRect groove(option->rect.left(), option->rect.center().y() - sliderGrooveHeight / 2 + 1,
                        option->rect.width(), sliderGrooveHeight);
-    drawBox(painter, groove, colour(Palette::cardBorder), QColor(), 0, sliderGrooveHeight / 2);
+    drawBox(painter, groove, colourOf(Palette::cardBorder), QColor(), 0, sliderGrooveHeight / 2);
     const QRect done(groove.left(), groove.top(), handle.center().x() - groove.left(), groove.height());
-    drawBox(painter, done, colour(Palette::focus), QColor(), 0, sliderGrooveHeight / 2);
-    drawBox(painter, handle, colour(Palette::white), colour(Palette::focus), 2, handle.height() / 2);
+    drawBox(painter, done, colourOf(Palette::focus), QColor(), 0, sliderGrooveHeight / 2);
+    drawBox(painter, handle, colourOf(Palette::white), colourOf(Palette::focus), 2, handle.height() / 2);
 }
 
 QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
@@ -394,8 +389,8 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
     case CT_PushButton: {
         const ButtonLook look = lookOf(widget, option->palette);
         const QMargins borders = bordersOf(look);
-        const int width = qMax(contents.width(), look.minContentWidth) + 2 * look.padding + borders.left() +
-                          borders.right();
+        const int width =
+            qMax(contents.width(), look.minContentWidth) + 2 * look.padding + borders.left() + borders.right();
         const int height = qMax(contents.height(), buttonContentHeight) + borders.top() + borders.bottom();
         return {width, height};
     }
@@ -481,6 +476,6 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
     if (hint == SH_ScrollBar_Transient)
         return 1;
     if (hint == SH_Table_GridLineColor)
-        return int(colour(Palette::cardBorder).rgba());
+        return int(colourOf(Palette::cardBorder).rgba());
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

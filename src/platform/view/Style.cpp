@@ -9,23 +9,19 @@
 #include <QPainter>
 #include <QPushButton>
 
-static QColor colour(const char* hex) {
-    return QColor(QLatin1String(hex));
-}
-
 void applyAppStyle() {
     if (dynamic_cast<AppStyle*>(QApplication::style()))
         return;
     auto* style = new AppStyle;
     QApplication::setStyle(style);
     QPalette palette = style->standardPalette();
-    palette.setColor(QPalette::Window, colour(Palette::screen));
-    palette.setColor(QPalette::WindowText, colour(Palette::text));
-    palette.setColor(QPalette::Base, colour(Palette::white));
-    palette.setColor(QPalette::AlternateBase, colour(Palette::alternateRow));
-    palette.setColor(QPalette::Text, colour(Palette::text));
-    palette.setColor(QPalette::Button, colour(Palette::ordinary));
-    palette.setColor(QPalette::ButtonText, colour(Palette::text));
+    palette.setColor(QPalette::Window, colourOf(Palette::screen));
+    palette.setColor(QPalette::WindowText, colourOf(Palette::text));
+    palette.setColor(QPalette::Base, colourOf(Palette::white));
+    palette.setColor(QPalette::AlternateBase, colourOf(Palette::alternateRow));
+    palette.setColor(QPalette::Text, colourOf(Palette::text));
+    palette.setColor(QPalette::Button, colourOf(Palette::ordinary));
+    palette.setColor(QPalette::ButtonText, colourOf(Palette::text));
     QApplication::setPalette(palette);
 }
 
@@ -45,7 +41,7 @@ static void whitenIcon(QPushButton* button) {
     QPixmap mark = icon.pixmap(button->iconSize() * 2);
     QPainter painter(&mark);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(mark.rect(), QColor(QString::fromLatin1(Palette::white)));
+    painter.fillRect(mark.rect(), colourOf(Palette::white));
     painter.end();
     button->setIcon(QIcon(mark));
 }
@@ -131,6 +127,6 @@ void setTextLook(QWidget* label, TextLook look) {
     label->setFont(font);
     QPalette palette;
     if (wanted.colour)
-        palette.setColor(QPalette::WindowText, colour(wanted.colour));
+        palette.setColor(QPalette::WindowText, colourOf(wanted.colour));
     label->setPalette(palette);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QPushButton;
@@ -29,6 +30,11 @@ inline constexpr const char* resultUnknown = "#B26A00";
 inline constexpr const char* resultProblem = "#C62828";
 inline constexpr const char* resultNone = "#9E9E9E";
 } // namespace Palette
+
+// A palette entry as a colour.
+inline QColor colourOf(const char* hex) {
+    return QColor(QLatin1String(hex));
+}
 
 // Marks a button as the main action of its screen, or as one that deletes (which also carries a
 // waste-bin mark unless it has an icon of its own); an icon is drawn in white on the red fill.

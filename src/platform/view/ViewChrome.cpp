@@ -17,8 +17,8 @@ ViewChrome::ViewChrome(QWidget* view)
     setObjectName(QStringLiteral("actionBar"));
     setFixedHeight(64);
     QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(QLatin1String(Palette::actionBar)));
-    colours.setColor(QPalette::WindowText, QColor(QLatin1String(Palette::white)));
+    colours.setColor(QPalette::Window, colourOf(Palette::actionBar));
+    colours.setColor(QPalette::WindowText, colourOf(Palette::white));
     setPalette(colours);
     setAutoFillBackground(true);
     m_title->setObjectName(QStringLiteral("viewTitle"));
@@ -58,8 +58,8 @@ void ViewChrome::fitTitle() {
         return;
     int size = 20;
     for (; size > 12; size -= 2) {
-        const QRect needed =
-            QFontMetrics(titleFont(size)).boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_title->text());
+        const QRect needed = QFontMetrics(titleFont(size))
+                                 .boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, m_title->text());
         if (needed.width() <= room.width() && needed.height() <= room.height())
             break;
     }

@@ -15,7 +15,7 @@ ViewMenu::ViewMenu(QWidget* view, const QList<ViewChrome::MenuItem>& items)
     setObjectName(QStringLiteral("viewMenu"));
     m_panel->setObjectName(QStringLiteral("viewMenuPanel"));
     QPalette panelColours = m_panel->palette();
-    panelColours.setColor(QPalette::Window, QColor(QLatin1String(Palette::white)));
+    panelColours.setColor(QPalette::Window, colourOf(Palette::white));
     m_panel->setPalette(panelColours);
     m_panel->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(m_panel);
@@ -52,7 +52,7 @@ void ViewMenu::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(0, 0, 0, 90));
     const QRect panel = m_panel->geometry();
-    painter.fillRect(QRect(panel.left(), panel.top() - 1, panel.width(), 1), QColor(QLatin1String(Palette::cardBorder)));
+    painter.fillRect(QRect(panel.left(), panel.top() - 1, panel.width(), 1), colourOf(Palette::cardBorder));
 }
 
 void ViewMenu::resizeEvent(QResizeEvent* event) {

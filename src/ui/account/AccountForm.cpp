@@ -39,7 +39,7 @@ QLabel* addAlert(Page* page, const char* id) {
 BusyIndicator* addBusyIndicator(Page* page, const char* id) {
     auto* indicator = new BusyIndicator;
     indicator->setObjectName(QString::fromLatin1(id));
-    indicator->setColor(QColor(QString::fromLatin1(Palette::actionBar)));
+    indicator->setColor(colourOf(Palette::actionBar));
     indicator->hide();
     page->column()->addWidget(indicator, 0, Qt::AlignHCenter);
     return indicator;

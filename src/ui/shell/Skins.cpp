@@ -27,7 +27,7 @@ PictureButton* pictureButton(const QString& id, const char* picture) {
 
 void whiteBack(View* screen) {
     QPalette colours = screen->palette();
-    colours.setColor(QPalette::Window, QColor(QLatin1String(Palette::white)));
+    colours.setColor(QPalette::Window, colourOf(Palette::white));
     screen->setPalette(colours);
     new BackgroundPicture(screen, assetPixmap(QStringLiteral("assets/whiteskin.png")), true);
 }
