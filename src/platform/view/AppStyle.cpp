@@ -192,8 +192,6 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         if (isFramedLineEdit(widget))
             drawInput(painter, option->rect, option->state & State_HasFocus);
         return;
-    case PE_FrameLineEdit:
-        return;
     case PE_Frame:
         if (isTextArea(widget)) {
             drawInput(painter, option->rect, option->state & State_HasFocus);
