@@ -1,5 +1,6 @@
 #include "platform/controls/Card.h"
 
+#include "platform/view/AppStyle.h"
 #include "platform/view/Style.h"
 
 #include <QPainter>
@@ -13,9 +14,5 @@ Card::Card(QWidget* parent)
 
 void Card::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(colourOf(Palette::cardBorder), 1));
-    painter.setBrush(colourOf(Palette::white));
-    const qreal radius = 8;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5, radius - 0.5);
+    drawRoundedBox(&painter, rect(), colourOf(Palette::white), colourOf(Palette::cardBorder), 1, 8);
 }

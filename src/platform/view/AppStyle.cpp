@@ -24,7 +24,7 @@ constexpr int inputPadding = 8;
 constexpr int listRowHeight = 56;
 constexpr int sliderGrooveHeight = 8;
 
-enum class Role { Ordinary, Primary, Destructive, Bar, MenuItem };
+enum class Role { Ordinary, Primary, Destructive, Bar, MenuItem, Tile };
 
 Role roleOf(const QWidget* widget) {
     const QString role = widget ? widget->property("role").toString() : QString();
@@ -36,6 +36,8 @@ Role roleOf(const QWidget* widget) {
         return Role::Bar;
     if (role == QLatin1String("menuItem"))
         return Role::MenuItem;
+    if (role == QLatin1String("tile"))
+        return Role::Tile;
     return Role::Ordinary;
 }
 
@@ -43,6 +45,7 @@ Role roleOf(const QWidget* widget) {
 struct ButtonLook {
     QColor fill;
     QColor pressedFill;
+    QColor disabledFill = colourOf(Palette::alternateRow);
     QColor caption;
     QColor border; // invalid: none
     int borderWidth = 0;
@@ -85,12 +88,15 @@ ButtonLook lookOf(const QWidget* widget, const QPalette& palette) {
     case Role::MenuItem:
         look.fill = colourOf(Palette::white);
         look.pressedFill = look.fill;
+        look.disabledFill = look.fill;
         look.caption = colourOf(Palette::text);
         look.border = colourOf(Palette::cardBorder);
         look.borderWidth = 1;
         look.bottomRuleOnly = true;
         look.radius = 0;
         look.leftAligned = true;
+        break;
+    case Role::Tile:
         break;
     }
     if (widget && widget->property("compact").toBool())
@@ -110,25 +116,19 @@ QRect contentsOf(const ButtonLook& look, const QRect& rect) {
     return rect.marginsRemoved(bordersOf(look)).adjusted(look.padding, 0, -look.padding, 0);
 }
 
-// A rounded box with an optional border drawn inside the rectangle.
-void drawBox(QPainter* painter, const QRect& rect, const QColor& fill, const QColor& border, int borderWidth,
-             int radius) {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    const qreal inset = border.isValid() ? borderWidth / 2.0 : 0;
-    const QRectF box = QRectF(rect).adjusted(inset, inset, -inset, -inset);
-    painter->setPen(border.isValid() ? QPen(border, borderWidth) : QPen(Qt::NoPen));
-    painter->setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
-    if (radius > 0)
-        painter->drawRoundedRect(box, qMax<qreal>(0, radius - inset), qMax<qreal>(0, radius - inset));
-    else
-        painter->drawRect(box);
-    painter->restore();
+// A thin rule along the bottom of the rectangle, inside it.
+void drawBottomRule(QPainter* painter, const QRect& rect, const QColor& colour, int width = 1) {
+    painter->fillRect(QRect(rect.left(), rect.bottom() - width + 1, rect.width(), width), colour);
+}
+
+// The size of an input around its contents: border, padding and at least a touch target's height.
+QSize inputSize(const QSize& contents) {
+    return {contents.width() + 2 * (1 + inputPadding), qMax(contents.height() + 2, touchSide)};
 }
 
 // A large menu tile: a white card that greys while pressed.
 bool isTile(const QWidget* widget) {
-    return qobject_cast<const QToolButton*>(widget) && widget->property("role").toString() == QLatin1String("tile");
+    return qobject_cast<const QToolButton*>(widget) && roleOf(widget) == Role::Tile;
 }
 constexpr int tileInset = 1 + 8;
 
@@ -143,8 +143,9 @@ bool isFramedLineEdit(const QWidget* widget) {
 }
 
 void drawInput(QPainter* painter, const QRect& rect, bool focused) {
-    drawBox(painter, rect, colourOf(Palette::white),
-            focused ? colourOf(Palette::focus) : colourOf(Palette::ordinaryBorder), focused ? 2 : 1, inputRadius);
+    drawRoundedBox(painter, rect, colourOf(Palette::white),
+                   focused ? colourOf(Palette::focus) : colourOf(Palette::ordinaryBorder), focused ? 2 : 1,
+                   inputRadius);
 }
 
 // A list's rows show their text at 20 px, whatever the list's own font.
@@ -159,6 +160,21 @@ QRect inputContents(const QRect& rect) {
     return rect.adjusted(1 + inputPadding, 1, -1 - inputPadding, -1);
 }
 } // namespace
+
+void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& fill, const QColor& border, int borderWidth,
+                    int radius) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const qreal inset = border.isValid() ? borderWidth / 2.0 : 0;
+    const QRectF box = QRectF(rect).adjusted(inset, inset, -inset, -inset);
+    painter->setPen(border.isValid() ? QPen(border, borderWidth) : QPen(Qt::NoPen));
+    painter->setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
+    if (radius > 0)
+        painter->drawRoundedRect(box, qMax<qreal>(0, radius - inset), qMax<qreal>(0, radius - inset));
+    else
+        painter->drawRect(box);
+    painter->restore();
+}
 
 AppStyle::AppStyle()
     : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -198,7 +214,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
             return;
         }
         if (qobject_cast<const QListView*>(widget)) {
-            drawBox(painter, option->rect, QColor(), colourOf(Palette::cardBorder), 1, 0);
+            drawRoundedBox(painter, option->rect, QColor(), colourOf(Palette::cardBorder), 1, 0);
             return;
         }
         break;
@@ -211,8 +227,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         if (qobject_cast<const QListView*>(widget)) {
             if (option->state & State_Selected)
                 painter->fillRect(option->rect, option->palette.brush(QPalette::Highlight));
-            painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
-                              colourOf(Palette::alternateRow));
+            drawBottomRule(painter, option->rect, colourOf(Palette::alternateRow));
             return;
         }
         break;
@@ -271,8 +286,7 @@ void AppStyle::drawControl(ControlElement element, const QStyleOption* option, Q
         break;
     case CE_HeaderSection:
         painter->fillRect(option->rect, colourOf(Palette::ordinary));
-        painter->fillRect(QRect(option->rect.left(), option->rect.bottom(), option->rect.width(), 1),
-                          colourOf(Palette::cardBorder));
+        drawBottomRule(painter, option->rect, colourOf(Palette::cardBorder));
         return;
     default:
         break;
@@ -291,19 +305,16 @@ void AppStyle::drawButton(const QStyleOption* option, QPainter* painter, const Q
     QColor fill = pressed ? look.pressedFill : look.fill;
     QColor caption = look.caption;
     if (!enabled) {
-        if (roleOf(widget) != Role::MenuItem)
-            fill = colourOf(Palette::alternateRow);
+        fill = look.disabledFill;
         caption = colourOf(Palette::resultNone);
     }
     if (look.bottomRuleOnly) {
         painter->fillRect(option->rect, fill);
-        painter->fillRect(QRect(option->rect.left(), option->rect.bottom() - look.borderWidth + 1, option->rect.width(),
-                                look.borderWidth),
-                          look.border);
+        drawBottomRule(painter, option->rect, look.border, look.borderWidth);
     } else if (focused) {
-        drawBox(painter, option->rect, fill, colourOf(Palette::focus), 2, look.radius);
+        drawRoundedBox(painter, option->rect, fill, colourOf(Palette::focus), 2, look.radius);
     } else {
-        drawBox(painter, option->rect, fill, look.border, look.borderWidth, look.radius);
+        drawRoundedBox(painter, option->rect, fill, look.border, look.borderWidth, look.radius);
     }
 
     QStyleOptionButton label = *button;
@@ -348,9 +359,9 @@ void AppStyle::drawTile(const QStyleOptionComplex* option, QPainter* painter, co
     const bool pressed = option->state & (State_Sunken | State_On);
     const QColor fill = colourOf(pressed ? Palette::alternateRow : Palette::white);
     if (option->state & State_HasFocus)
-        drawBox(painter, option->rect, fill, colourOf(Palette::focus), 2, 8);
+        drawRoundedBox(painter, option->rect, fill, colourOf(Palette::focus), 2, 8);
     else
-        drawBox(painter, option->rect, fill, colourOf(Palette::cardBorder), 1, 8);
+        drawRoundedBox(painter, option->rect, fill, colourOf(Palette::cardBorder), 1, 8);
     // The icon at the top, the caption in the room below it, on as many lines as it needs: a
     // narrow phone's tiles wrap a long caption instead of cutting it.
     const QRect inner = option->rect.adjusted(tileInset, tileInset, -tileInset, -tileInset);
@@ -375,10 +386,10 @@ void AppStyle::drawSlider(const QStyleOptionComplex* option, QPainter* painter, 
     const QRect handle = subControlRect(CC_Slider, option, SC_SliderHandle, widget);
     const QRect groove(option->rect.left(), option->rect.center().y() - sliderGrooveHeight / 2 + 1,
                        option->rect.width(), sliderGrooveHeight);
-    drawBox(painter, groove, colourOf(Palette::cardBorder), QColor(), 0, sliderGrooveHeight / 2);
+    drawRoundedBox(painter, groove, colourOf(Palette::cardBorder), QColor(), 0, sliderGrooveHeight / 2);
     const QRect done(groove.left(), groove.top(), handle.center().x() - groove.left(), groove.height());
-    drawBox(painter, done, colourOf(Palette::focus), QColor(), 0, sliderGrooveHeight / 2);
-    drawBox(painter, handle, colourOf(Palette::white), colourOf(Palette::focus), 2, handle.height() / 2);
+    drawRoundedBox(painter, done, colourOf(Palette::focus), QColor(), 0, sliderGrooveHeight / 2);
+    drawRoundedBox(painter, handle, colourOf(Palette::white), colourOf(Palette::focus), 2, handle.height() / 2);
 }
 
 QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
@@ -399,9 +410,9 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
     case CT_LineEdit:
         if (!isFramedLineEdit(widget))
             break;
-        return {contents.width() + 2 * (1 + inputPadding), qMax(contents.height() + 2, touchSide)};
+        return inputSize(contents);
     case CT_SpinBox:
-        return {contents.width() + 2 * (1 + inputPadding), qMax(contents.height() + 2, touchSide)};
+        return inputSize(contents);
     case CT_CheckBox:
     case CT_RadioButton: {
         // The 48 px mark, the gap and the caption, no taller than the mark unless the caption is.

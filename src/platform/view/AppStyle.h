@@ -2,6 +2,10 @@
 
 #include <QProxyStyle>
 
+// A rounded box with an optional border (an invalid colour: none) drawn inside the rectangle.
+void drawRoundedBox(QPainter* painter, const QRect& rect, const QColor& fill, const QColor& border, int borderWidth,
+                    int radius);
+
 // The app's one look, drawn on top of Fusion: buttons by their role, white inputs with a thin
 // border, touch-sized check marks, slider handles, list rows and thin overlay scroll bars. Drawn
 // by the style rather than a style sheet, a control costs no more to build than a plain one.

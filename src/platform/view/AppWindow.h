@@ -5,7 +5,7 @@
 class Navigator;
 
 // The phone-sized top-level window: the view area on which the navigator shows its screens,
-// the app's stylesheet, and the device keys (back: Escape or Back; menu: F10 or Menu).
+// the app's look, and the device keys (back: Escape or Back; menu: F10 or Menu).
 class AppWindow : public QWidget {
     Q_OBJECT
 public:

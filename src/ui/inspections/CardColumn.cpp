@@ -108,10 +108,6 @@ void CardColumn::makeCardsNear(int top, int bottom) {
     for (int i = 0; i < int(m_heights.size()) && y <= bottom; ++i) {
         if (y + slotOf(i) >= top && !m_cards.count(i)) {
             QWidget* card = m_makeCard(i);
-            // Polished apart first, joining the column restyles each control once; a control never
-            // polished would have the screen's style sheet matched for it twice, as it joins and
-            // again when it is first polished.
-            card->ensurePolished();
             card->setParent(this);
             remember(i, measure(card));
             // Sized before it is shown, so that it is laid out once, at its own width.

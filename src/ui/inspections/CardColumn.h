@@ -16,8 +16,7 @@ class QScrollArea;
 class CardColumn : public QWidget {
     Q_OBJECT
 public:
-    // Makes the card at `index`, without a parent: built apart from the screen, its controls take
-    // the screen's style once, when the whole card joins the column.
+    // Makes the card at `index`, without a parent; the column takes it in.
     using Factory = std::function<QWidget*(int index)>;
 
     explicit CardColumn(QWidget* parent = nullptr);
